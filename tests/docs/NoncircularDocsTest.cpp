@@ -19,7 +19,8 @@ QString Squeezed(const QString& text)
     return s;
 }
 
-const QString kFromTipArea = QStringLiteral("For a noncircular section \"Calculate from Pile Section\" uses the tip area");
+const QString kFromTipArea =
+    QStringLiteral("For a noncircular section \"Calculate from Pile Section\" uses the tip area");
 const QString kSteelArea = QStringLiteral("The steel area of an H-pile goes into the constant cross-section area "
                                           "(\"Constant Cross Section Area\" of the Pile Material window)");
 const QString kSamePerimeter = QStringLiteral("a circle of the same perimeter, OD = P/π");

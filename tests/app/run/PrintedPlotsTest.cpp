@@ -91,7 +91,7 @@ TEST_F(PrintedPlots, TickLabelsOfTheFortyLayerExampleNeverOverlap)
     ASSERT_TRUE(main.ResultsFlag());
     const std::size_t runMessages = messages_->Texts().size(); // "Computations are completed..."
     TScopedPrintDialogs printing;
-    const std::array<const char*, ResultPlotCount> items{"GraphUSkin",   "GraphSkin",  "GraphTip",   "GraphTotal",
+    const std::array<const char*, ResultPlotCount> items{"GraphUSkin",   "GraphSkin",    "GraphTip",   "GraphTotal",
                                                          "GraphLoad",    "GraphCombine", "GraphAxial", "GraphTZ",
                                                          "GraphExtraTZ", "GraphQw"};
     // 2 by 2 in at 10 pixels per inch is the smallest bitmap; 32700 pixels (at 150 per
@@ -122,7 +122,8 @@ TEST_F(PrintedPlots, TickLabelsOfTheFortyLayerExampleNeverOverlap)
             QPrinter& printer = *plot->Printer();
             ASSERT_EQ(printer.pageLayout().orientation(), orientation) << where;
             const std::vector<TTickLabel> labels = AllLabels(*plot, printer, plot->PrintGeometry(printer));
-            const auto upright = std::count_if(labels.begin(), labels.end(), [](const TTickLabel& l) { return l.Upright; });
+            const auto upright =
+                std::count_if(labels.begin(), labels.end(), [](const TTickLabel& l) { return l.Upright; });
             EXPECT_GE(upright, 2) << where << ": " << Texts(labels);
             EXPECT_GE(std::ssize(labels) - upright, 2) << where << ": " << Texts(labels);
             EXPECT_EQ(Overlaps(labels), "") << where << ": " << Texts(labels);
