@@ -23,6 +23,34 @@ QFont plotFont(int weight, int factor, int ppiY)
     return f;
 }
 
+// The tick labels' face.
+QFont LabelFont(int factor, int ppiY) { return plotFont(400, factor, ppiY); }
+
+// A y label at the corner that meets the x labels (the first `xLabels` of `labels`)
+// moves along its axis into the area, clear of them; one that then meets another
+// label is left out.
+void clearCorner(std::vector<TTickLabel>& labels, std::size_t xLabels, bool xOnTop)
+{
+    const auto xEnd = labels.begin() + static_cast<std::ptrdiff_t>(xLabels);
+    for (auto it = xEnd; it != labels.end();) {
+        TPixelRect& r = it->Rect;
+        const auto meets = [&](const TTickLabel& x) { return Overlap(x.Rect, r); };
+        const auto x = std::find_if(labels.begin(), xEnd, meets);
+        if (x == xEnd) {
+            ++it;
+            continue;
+        }
+        const int shift = xOnTop ? x->Rect.Bottom - r.Top : x->Rect.Top - r.Bottom;
+        r.Top += shift;
+        r.Bottom += shift;
+        const auto others = [&](const TTickLabel& l) { return &l != &*it && Overlap(l.Rect, r); };
+        if (std::any_of(labels.begin(), labels.end(), others))
+            it = labels.erase(it);
+        else
+            ++it;
+    }
+}
+
 // Moves one edge (&TPixelRect::Top or &TPixelRect::Bottom) of the plot area with its
 // panels and layer strip.
 void setAreaEdge(TPlotGeometry& g, int TPixelRect::*edge, int value)
@@ -152,34 +180,29 @@ private:
         return FloatToPixel(AreaExtents(area), rect, plot_.XOnTop, TFloatPoint{x, y});
     }
 
+    // Grid lines at the labelled ticks, tick marks, then the labels where the plot
+    // window places them on this surface.
     void Axes(int area, const TPixelRect& r)
     {
-        const auto ticks = ComputeTicks(AreaExtents(area), r, Sfh());
+        const auto ticks = form_.AreaTicks(*p_.device(), g_, area);
         if (!ticks)
             return;
         const QPen saved = p_.pen();
         const QPen solid(Qt::black, thin_, Qt::SolidLine);
         const QPen dotted(Qt::black, thin_, Qt::DotLine);
-        const QFont labelFont = Font(400, plot_.SizeFont);
         const int ppiX = g_.PixelsPerInchX;
         const int ppiY = g_.PixelsPerInchY;
         const TExtents& e = AreaExtents(area);
-        p_.setPen(solid);
         if (ticks->LastX != ticks->FirstX) {
             for (int k = ticks->FirstX; k <= ticks->LastX; ++k) {
-                const long double value = k * ticks->Step.X;
-                const int x = Pixel(area, r, value, e.MinY).x();
+                const int x = Pixel(area, r, k * ticks->Step.X, e.MinY).x();
                 if (x < r.Left || x > r.Right)
                     continue;
                 if (k % kTicksPerLabel == 0) {
                     p_.setPen(dotted);
                     p_.drawLine(x, r.Top, x, r.Bottom);
-                    Select(labelFont);
-                    const QString label = AxisLabel(value);
-                    const int y = plot_.XOnTop ? r.Top - TextHeight() - ppiY / 32 : r.Bottom + ppiY / 16;
-                    Text(x - TextWidth(label) / 2, y, label);
-                    p_.setPen(solid);
                 }
+                p_.setPen(solid);
                 if (plot_.XOnTop)
                     p_.drawLine(x, r.Top, x, r.Top + ppiY / 16);
                 else
@@ -188,20 +211,23 @@ private:
         }
         if (ticks->LastY != ticks->FirstY) {
             for (int k = ticks->FirstY; k <= ticks->LastY; ++k) {
-                const long double value = k * ticks->Step.Y;
-                const int y = Pixel(area, r, e.MinX, value).y();
+                const int y = Pixel(area, r, e.MinX, k * ticks->Step.Y).y();
                 if (y < r.Top || y > r.Bottom)
                     continue;
                 if (k % kTicksPerLabel == 0) {
                     p_.setPen(dotted);
                     p_.drawLine(r.Left, y, r.Right, y);
-                    Select(labelFont);
-                    const QString label = AxisLabel(value);
-                    TextUp(r.Left - TextHeight() - ppiX / 32, y + TextWidth(label) / 2, label);
-                    p_.setPen(solid);
                 }
+                p_.setPen(solid);
                 p_.drawLine(r.Left, y, r.Left + ppiX / 16, y);
             }
+        }
+        Select(LabelFont(plot_.SizeFont, g_.PixelsPerInchY));
+        for (const TTickLabel& label : form_.TickLabels(*p_.device(), g_, area)) {
+            if (label.Upright)
+                TextUp(label.Rect.Left, label.Rect.Bottom, label.Text);
+            else
+                Text(label.Rect.Left, label.Rect.Top, label.Text);
         }
         p_.setPen(saved);
     }
@@ -380,6 +406,59 @@ private:
 void TPlotForm::PaintPlot(QPainter& painter, const TPlotGeometry& geometry) const
 {
     TPlotDrawing(painter, *this, geometry).Paint();
+}
+
+const TPixelRect& TPlotForm::AreaRect(const TPlotGeometry& g, int area) const
+{
+    return plot_.ShowThree ? g.Panels.at(static_cast<std::size_t>(area)) : g.PlotRect;
+}
+
+std::optional<TTicks> TPlotForm::AreaTicks(const QPaintDevice& device, const TPlotGeometry& g, int area) const
+{
+    const QFontMetrics metrics(LabelFont(plot_.SizeFont, g.PixelsPerInchY), &device);
+    return FitTicks(
+        Extents.at(static_cast<std::size_t>(area)), AreaRect(g, area), g.Sfh,
+        [&](const QString& text) { return metrics.horizontalAdvance(text); }, g.Sfh / 2);
+}
+
+std::vector<TTickLabel> TPlotForm::TickLabels(const QPaintDevice& device, const TPlotGeometry& g, int area) const
+{
+    const auto ticks = AreaTicks(device, g, area);
+    if (!ticks)
+        return {};
+    const QFontMetrics metrics(LabelFont(plot_.SizeFont, g.PixelsPerInchY), &device);
+    const int h = metrics.height();
+    const TPixelRect& r = AreaRect(g, area);
+    const TExtents& e = Extents.at(static_cast<std::size_t>(area));
+    const auto pixel = [&](long double x, long double y) { return FloatToPixel(e, r, plot_.XOnTop, {x, y}); };
+    std::vector<TTickLabel> labels;
+    if (ticks->LastX != ticks->FirstX) {
+        const int top = plot_.XOnTop ? r.Top - h - g.PixelsPerInchY / 32 : r.Bottom + g.PixelsPerInchY / 16;
+        for (int k = ticks->FirstX; k <= ticks->LastX; ++k) {
+            const long double value = k * ticks->Step.X;
+            const int x = pixel(value, e.MinY).x();
+            if (k % kTicksPerLabel != 0 || x < r.Left || x > r.Right)
+                continue;
+            const QString text = AxisLabel(value);
+            const int w = metrics.horizontalAdvance(text);
+            labels.push_back({text, {x - w / 2, top, x - w / 2 + w, top + h}, false});
+        }
+    }
+    const std::size_t xLabels = labels.size();
+    if (ticks->LastY != ticks->FirstY) {
+        const int right = r.Left - g.PixelsPerInchX / 32;
+        for (int k = ticks->FirstY; k <= ticks->LastY; ++k) {
+            const long double value = k * ticks->Step.Y;
+            const int y = pixel(e.MinX, value).y();
+            if (k % kTicksPerLabel != 0 || y < r.Top || y > r.Bottom)
+                continue;
+            const QString text = AxisLabel(value);
+            const int w = metrics.horizontalAdvance(text);
+            labels.push_back({text, {right - h, y + w / 2 - w, right, y + w / 2}, true});
+        }
+    }
+    clearCorner(labels, xLabels, plot_.XOnTop);
+    return labels;
 }
 
 void TPlotForm::PlaceTexts(const QPaintDevice& device, TPlotGeometry& g) const

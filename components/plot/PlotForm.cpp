@@ -607,6 +607,14 @@ bool TPlotForm::PrintTo(QPrinter& printer)
     QPainter painter;
     if (!BeginPrinting(painter, printer))
         return false;
+    PaintPlot(painter, PrintGeometry(printer));
+    const bool ok = EndPrinting(painter, printer);
+    paintBox_->update();
+    return ok;
+}
+
+TPlotGeometry TPlotForm::PrintGeometry(QPrinter& printer) const
+{
     const QRect paper = printer.paperRect(QPrinter::DevicePixel).toRect();
     const QRect page = printer.pageRect(QPrinter::DevicePixel).toRect();
     TPrintPage pg;
@@ -621,10 +629,7 @@ bool TPlotForm::PrintTo(QPrinter& printer)
     pg.Width = printer.width();
     pg.Height = printer.height();
     const int sfh = scaledFontHeight(pg.PixelsPerInchY);
-    PaintPlot(painter, hardCopyGeometry(printer, [&](const TLayoutOptions& o) { return PrintLayout(pg, sfh, o); }));
-    const bool ok = EndPrinting(painter, printer);
-    paintBox_->update();
-    return ok;
+    return hardCopyGeometry(printer, [&](const TLayoutOptions& o) { return PrintLayout(pg, sfh, o); });
 }
 
 TPlotGeometry TPlotForm::BitmapGeometry(const QImage& bitmap, int ppi) const

@@ -78,6 +78,13 @@ private:
     TPlotForm& form_;
 };
 
+// A tick label as a surface shows it; an upright label (y axis) reads upward.
+struct TTickLabel {
+    QString Text;
+    TPixelRect Rect;
+    bool Upright = false;
+};
+
 class TPlotForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -106,6 +113,10 @@ public:
     void PaintPlot(QPainter& painter, const TPlotGeometry& geometry) const;
     // Draws one printed page on the printer (the page-setup margins apply).
     bool PrintTo(QPrinter& printer);
+    // Geometry of a printed page on the printer (the page-setup margins apply).
+    TPlotGeometry PrintGeometry(QPrinter& printer) const;
+    // The printer of the print and page-setup commands (none before the first).
+    QPrinter* Printer() const { return printer_.get(); }
     // Geometry of a bitmap of the given size at `ppi` pixels per inch: text keeps its
     // physical size, titles and legend have their room.
     TPlotGeometry BitmapGeometry(const QImage& bitmap, int ppi) const;
@@ -116,6 +127,12 @@ public:
     // Title rectangles on a surface; the plot area gives way so that tick labels
     // clear the x title.
     void PlaceTexts(const QPaintDevice& device, TPlotGeometry& geometry) const;
+    // Ticks of area 0, 1 or 2 (panel; area 0 is the single plot area) on a surface:
+    // as many labels as fit, measured with the surface's own font metrics.
+    std::optional<TTicks> AreaTicks(const QPaintDevice& device, const TPlotGeometry& geometry, int area) const;
+    // The tick labels of an area on a surface, where the drawing puts them; none
+    // overlaps another.
+    std::vector<TTickLabel> TickLabels(const QPaintDevice& device, const TPlotGeometry& geometry, int area) const;
     // Size of the legend box drawn on a printed page or bitmap.
     QSize HardCopyLegendSize(const QPaintDevice& device, const TPlotGeometry& geometry) const;
     // Pixels of the visible curves' points in the single area (panel 1).
@@ -170,6 +187,7 @@ private:
     TPlotGeometry hardCopyGeometry(const QPaintDevice& device,
                                    const std::function<TPlotGeometry(const TLayoutOptions&)>& layout) const;
     int scaledFontHeight(int ppiY) const;
+    const TPixelRect& AreaRect(const TPlotGeometry& geometry, int area) const;
     QPoint clampPixel(QPoint pixel) const;
     TFloatPoint valueAt(QPoint pixel) const;
     void showReadout(QPoint pixel);

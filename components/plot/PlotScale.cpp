@@ -77,6 +77,9 @@ long double labelledStep(long double min, long double max, int n)
     return major;
 }
 
+// The major step for about n labels, whether or not it lands on the range's ends.
+long double plainStep(long double min, long double max, int n) { return majorStep(max - min, n); }
+
 // First and last integer multiple of the step inside [min, max]; a bound within
 // a millionth of a step of a multiple counts as that multiple.
 std::pair<int, int> tickRange(long double step, long double min, long double max)
@@ -139,6 +142,11 @@ int marginPixels(int thousandths, int ppi, int offset)
 
 } // namespace
 
+bool Overlap(const TPixelRect& a, const TPixelRect& b)
+{
+    return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+}
+
 long long RoundEven(long double x) { return std::llrint(x); }
 
 long double RoundAwayFromZero(long double x) { return x > 0 ? std::ceil(x) : std::floor(x); }
@@ -194,24 +202,97 @@ std::optional<TAreaExtents> PlotExtents(const TGraphPlot& plot)
     return result;
 }
 
+namespace {
+
+// Minor step and first and last tick index of one axis.
+struct AxisTicks {
+    long double step = 0;
+    int first = 0;
+    int last = 0;
+};
+
+std::optional<AxisTicks> axisTicks(long double labelled, long double min, long double max)
+{
+    const long double step = labelled / kTicksPerLabel;
+    if (!(step > 0) || !std::isfinite(step))
+        return std::nullopt;
+    const auto [first, last] = tickRange(step, min, max);
+    return AxisTicks{step, first, last};
+}
+
+// Label counts an axis of `pixels` length has room for by the font height alone.
+int labelRoom(int pixels, int sfh) { return std::abs(pixels) / (6 * sfh); }
+
+// Whether the labels of an axis of `pixels` length leave `gap` pixels between them.
+bool labelsFit(const AxisTicks& t, long double min, long double max, int pixels, const TLabelWidth& width, int gap)
+{
+    int widest = 0;
+    int labels = 0;
+    for (int k = t.first; k <= t.last; ++k) {
+        if (k % kTicksPerLabel != 0)
+            continue;
+        widest = std::max(widest, width(AxisLabel(k * t.step)));
+        ++labels;
+    }
+    if (labels < 2)
+        return true;
+    // Label centres stand on whole pixels: one pixel is kept for their rounding.
+    const long double spacing = kTicksPerLabel * t.step / (max - min) * std::abs(pixels);
+    return widest + gap + 1 <= spacing;
+}
+
+// Ticks of one axis with as many labels as fit: the most labels the font height
+// allows, fewer while the widest label does not fit; the labelled step that lands
+// on both ends of the range first, the plain 1-2-5 step when none of those fits.
+std::optional<AxisTicks> fittedAxis(long double min, long double max, int pixels, int sfh, const TLabelWidth& width,
+                                    int gap)
+{
+    const int room = labelRoom(pixels, sfh);
+    for (const auto step : {&labelledStep, &plainStep}) {
+        for (int n = room; n >= 1; --n) {
+            const auto t = axisTicks(step(min, max, n), min, max);
+            if (!t)
+                return std::nullopt;
+            if (labelsFit(*t, min, max, pixels, width, gap))
+                return t;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<TTicks> joinAxes(const std::optional<AxisTicks>& x, const std::optional<AxisTicks>& y)
+{
+    if (!x || !y)
+        return std::nullopt;
+    TTicks t;
+    t.Step = {x->step, y->step};
+    t.FirstX = x->first;
+    t.LastX = x->last;
+    t.FirstY = y->first;
+    t.LastY = y->last;
+    return t;
+}
+
+} // namespace
+
 std::optional<TTicks> ComputeTicks(const TExtents& e, const TPixelRect& area, int sfh)
 {
     if (sfh <= 0)
         return std::nullopt;
-    const int nx = std::abs(area.Width()) / (6 * sfh);
-    const int ny = std::abs(area.Height()) / (6 * sfh);
+    const int nx = labelRoom(area.Width(), sfh);
+    const int ny = labelRoom(area.Height(), sfh);
     if (nx == 0 || ny == 0)
         return std::nullopt;
-    TTicks t;
-    t.Step.X = labelledStep(e.MinX, e.MaxX, nx) / kTicksPerLabel;
-    t.Step.Y = labelledStep(e.MinY, e.MaxY, ny) / kTicksPerLabel;
-    for (long double s : {t.Step.X, t.Step.Y}) {
-        if (!(s > 0) || !std::isfinite(s))
-            return std::nullopt;
-    }
-    std::tie(t.FirstX, t.LastX) = tickRange(t.Step.X, e.MinX, e.MaxX);
-    std::tie(t.FirstY, t.LastY) = tickRange(t.Step.Y, e.MinY, e.MaxY);
-    return t;
+    return joinAxes(axisTicks(labelledStep(e.MinX, e.MaxX, nx), e.MinX, e.MaxX),
+                    axisTicks(labelledStep(e.MinY, e.MaxY, ny), e.MinY, e.MaxY));
+}
+
+std::optional<TTicks> FitTicks(const TExtents& e, const TPixelRect& area, int sfh, const TLabelWidth& width, int gap)
+{
+    if (sfh <= 0 || labelRoom(area.Width(), sfh) == 0 || labelRoom(area.Height(), sfh) == 0)
+        return std::nullopt;
+    return joinAxes(fittedAxis(e.MinX, e.MaxX, area.Width(), sfh, width, gap),
+                    fittedAxis(e.MinY, e.MaxY, area.Height(), sfh, width, gap));
 }
 
 QPoint FloatToPixel(const TExtents& e, const TPixelRect& a, bool xOnTop, const TFloatPoint& p)

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct TPixelRect {
     int Height() const { return Bottom - Top; }
     bool operator==(const TPixelRect&) const = default;
 };
+
+// Whether two rectangles share an inner pixel (touching edges do not).
+bool Overlap(const TPixelRect& a, const TPixelRect& b);
 
 // Value range of one area.
 struct TExtents {
@@ -60,6 +64,13 @@ std::optional<TAreaExtents> PlotExtents(const TGraphPlot& plot);
 // stand at integer multiples of the step; the range's ends count as ticks when they
 // lie on one within rounding.
 std::optional<TTicks> ComputeTicks(const TExtents& extents, const TPixelRect& area, int sfh);
+// Width in pixels of a tick label's text as a surface draws it.
+using TLabelWidth = std::function<int(const QString&)>;
+// Tick steps of an area on a surface: each axis gets the most labels that the font
+// height allows (as ComputeTicks) and its widest label leaves `gap` pixels to the
+// next; empty when the area is too small or no label count fits.
+std::optional<TTicks> FitTicks(const TExtents& extents, const TPixelRect& area, int sfh, const TLabelWidth& width,
+                               int gap);
 // Every fifth tick is labelled.
 constexpr int kTicksPerLabel = 5;
 // Text of a tick label: plain decimals (4 significant digits) below one million,

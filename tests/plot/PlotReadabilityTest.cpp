@@ -27,11 +27,6 @@ using namespace veldo;
 
 namespace {
 
-bool overlap(const TPixelRect& a, const TPixelRect& b)
-{
-    return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
-}
-
 bool inside(const TPixelRect& r, int width, int height)
 {
     return r.Left >= 0 && r.Top >= 0 && r.Right <= width && r.Bottom <= height && r.Width() > 0 && r.Height() > 0;
@@ -159,11 +154,11 @@ TEST_F(ReadablePlot, BitmapsAtAnyResolutionHaveRoomForTitlesAndLegend)
         for (std::size_t i = 0; i < texts.size(); ++i) {
             EXPECT_TRUE(inside(texts[i], w, h)) << ppi << " rect " << i;
             for (std::size_t j = 0; j < i; ++j)
-                EXPECT_FALSE(overlap(texts[i], texts[j])) << ppi << " rects " << i << ", " << j;
+                EXPECT_FALSE(Overlap(texts[i], texts[j])) << ppi << " rects " << i << ", " << j;
         }
         // Titles stay outside the plot area; the legend inside or right of it.
         for (const TPixelRect& t : {g.XTitleRect, g.YTitleRect, g.GraphTitleRect})
-            EXPECT_FALSE(overlap(t, g.PlotRect)) << ppi;
+            EXPECT_FALSE(Overlap(t, g.PlotRect)) << ppi;
         // Text keeps its physical size: the scaled font height follows the resolution.
         EXPECT_EQ(g.Sfh, 14 * ppi / 96);
 

@@ -121,6 +121,34 @@ TEST(Ticks, AreaTooSmallForALabelHasNoTicks)
     EXPECT_FALSE(ComputeTicks({0, 8, 0, 8}, {0, 0, 400, 400}, 0));
 }
 
+TEST(Ticks, FewerLabelsWhenTheWidestDoesNotFit)
+{
+    // Labels 8 pixels per character, gap 7. X 0..13000 on 600 pixels: n = 7 gives
+    // 13000 / 7 = 1857: major 1000, 14 labels 46.15 pixels apart; "10000" needs
+    // 40 + 7 + 1 = 48. Every n from 7 down to 1 lands on 1000 (the only step of the
+    // series on both ends), so the plain steps are tried: n = 7 is 1000 again, n = 6
+    // gives 2167: major 2000, labels 92.3 pixels apart: minor 400, ticks 0..32.
+    // Y 0..80 on 600 pixels: n = 7, 11.4: major 10, 75 pixels apart, "80" needs 24:
+    // minor 2, ticks 0..40 as without measuring.
+    const TLabelWidth eightPerCharacter = [](const QString& s) { return 8 * static_cast<int>(s.size()); };
+    const TExtents capacity{0, 13000, 0, 80};
+    auto t = FitTicks(capacity, {0, 0, 600, 600}, 14, eightPerCharacter, 7);
+    ASSERT_TRUE(t);
+    expectNear(t->Step.X, 400);
+    EXPECT_EQ(t->FirstX, 0);
+    EXPECT_EQ(t->LastX, 32);
+    expectNear(t->Step.Y, 2);
+    EXPECT_EQ(t->LastY, 40);
+    const auto unmeasured = ComputeTicks(capacity, {0, 0, 600, 600}, 14);
+    ASSERT_TRUE(unmeasured);
+    expectNear(unmeasured->Step.X, 200);
+    // 84 pixels: n = 1, plain step 10000, labels 0 and 10000 64.6 pixels apart;
+    // at 16 pixels per character "10000" needs 80 + 7 + 1: no count fits.
+    EXPECT_TRUE(FitTicks(capacity, {0, 0, 84, 600}, 14, eightPerCharacter, 7));
+    EXPECT_FALSE(FitTicks(
+        capacity, {0, 0, 84, 600}, 14, [](const QString& s) { return 16 * static_cast<int>(s.size()); }, 7));
+}
+
 TEST(Mapping, ValuesToPixelsAndBack)
 {
     const TExtents e{0, 8, 0, 100};
