@@ -27,7 +27,7 @@ QString processFailure(const QProcess& process, const QString& program)
     if (process.exitStatus() == QProcess::CrashExit)
         return Msg(TMsg::LaunchCrashed, program);
     if (process.exitCode() != 0)
-        return Msg(TMsg::LaunchExitCode, program, QString::number(process.exitCode()));
+        return LaunchExitReason(program, process.exitCode());
     return {};
 }
 
@@ -79,12 +79,34 @@ private:
     static QString LaunchTarget(const QUrl& url) { return url.isLocalFile() ? url.toLocalFile() : url.toString(); }
 };
 
-// Shows `text` and the line naming `target` and the reason when the launch fails.
-TLaunchFailed showFailure(const QString& text, const QString& target)
+// Shows `text`, the line naming `target` and the reason, and `advice` (when given)
+// when the launch fails.
+TLaunchFailed showFailure(const QString& text, const QString& target, const QString& advice = {})
 {
-    return [text, target](const QString& reason) {
-        Messages().Information(text + CR + LaunchFailureLine(target, reason));
+    return [text, target, advice](const QString& reason) {
+        const QString message = text + CR + LaunchFailureLine(target, reason);
+        Messages().Information(advice.isEmpty() ? message : message + CR + advice);
     };
+}
+
+// The exit codes of the desktop's opener.
+enum TOpenerExit : int { WrongArguments = 1, FileNotFound = 2, NoApplication = 3, ApplicationFailed = 4 };
+
+// What the desktop's opener says by its exit code; empty for a code it does not use.
+QString openerExitWords(int exitCode)
+{
+    switch (exitCode) {
+    case WrongArguments:
+        return Msg(TMsg::OpenerWrongArguments);
+    case FileNotFound:
+        return Msg(TMsg::OpenerFileNotFound);
+    case NoApplication:
+        return Msg(TMsg::OpenerNoApplication);
+    case ApplicationFailed:
+        return Msg(TMsg::OpenerApplicationFailed);
+    default:
+        return {};
+    }
 }
 
 // Two digits with a leading zero.
@@ -105,6 +127,14 @@ IShell& DesktopShell()
     return shell;
 }
 
+QString LaunchExitReason(const QString& program, int exitCode)
+{
+    const QString words = program == DesktopOpener ? openerExitWords(exitCode) : QString();
+    if (words.isEmpty())
+        return Msg(TMsg::LaunchExitCode, program, QString::number(exitCode));
+    return Msg(TMsg::OpenerExitCode, program, QString::number(exitCode), words);
+}
+
 QString LaunchFailureLine(const QString& target, const QString& reason)
 {
     return target + QStringLiteral(": ") + reason;
@@ -112,7 +142,7 @@ QString LaunchFailureLine(const QString& target, const QString& reason)
 
 bool LaunchEditor(IShell& shell, const QString& editorPath, const QString& file)
 {
-    TLaunchFailed failed = showFailure(Msg(TMsg::EditorError), file);
+    TLaunchFailed failed = showFailure(Msg(TMsg::EditorError), file, Msg(TMsg::EditorChosenWhere));
     return editorPath.isEmpty() ? shell.OpenUrl(QUrl::fromLocalFile(file), std::move(failed))
                                 : shell.StartDetached(editorPath, QStringList{file}, std::move(failed));
 }

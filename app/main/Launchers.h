@@ -36,14 +36,19 @@ inline constexpr int LaunchWatchMilliseconds = 1000;
 // never ended by this program (an editor stays open when the program closes).
 IShell& DesktopShell();
 
+// The reason given when a started program ends with a nonzero exit code within its
+// first second: "<program> ended with exit code <n>", for the desktop's opener
+// (xdg-open) followed by what its codes 1 to 4 mean.
+QString LaunchExitReason(const QString& program, int exitCode);
+
 // The line added to a launcher's message: the file or address and the reason.
 QString LaunchFailureLine(const QString& target, const QString& reason);
 
 // Opens a text file in the editor: an empty editor path uses the desktop's default
 // application, else the editor is started with the file as its one argument. On
 // failure, at once or within the watched second, shows "An error occurred in
-// running the Word Processor" and the line naming the file and the reason. Returns
-// false when it failed at once.
+// running the Word Processor", the line naming the file and the reason, and where
+// the text editor is chosen. Returns false when it failed at once.
 bool LaunchEditor(IShell& shell, const QString& editorPath, const QString& file);
 
 // A document the Help menu opens from the program's folder.

@@ -230,8 +230,11 @@ bool TMainForm::OpenFileName(const QString& path, int generation)
         // A file that cannot be read at all leaves the open project as it was.
         TWordReader words(FileSystemPath(path));
         read = TProgramData::CreateFromFile(std::move(words), path, generation);
+    } catch (const EFileTooLarge& error) {
+        Messages().Information(QString::fromStdString(error.what())); // names the file
+        return false;
     } catch (const std::exception& error) {
-        Messages().Information(QString::fromStdString(error.what()));
+        Messages().Information(ProjectFileMessage(path, QString::fromStdString(error.what())));
         return false;
     }
     InstallProject(std::move(read.data), std::move(read.tables));
@@ -239,8 +242,9 @@ bool TMainForm::OpenFileName(const QString& path, int generation)
     RememberChosenFile(TFileKind::Project, QFileInfo(path).absoluteFilePath());
     if (read.Complete()) {
         QDir::setCurrent(QFileInfo(path).absolutePath());
-        if (PlotFileExists())
-            SetResultsFlag(ReadPlotFile(TRunPaths::ForProject(ProjectPath()).plotData, false));
+        // Results are offered only when a run wrote them after the project was saved.
+        if (const TRunPaths paths = TRunPaths::ForProject(ProjectPath()); PlotDataCurrent(paths))
+            SetResultsFlag(ReadPlotFile(paths.plotData, false));
         UpdatePrevFile(path);
     } else {
         partlyReadFrom_ = QFileInfo(path).absoluteFilePath(); // untitled: Save As starts there
@@ -280,6 +284,7 @@ bool TMainForm::NeedsSaveAs() const
 TSaveResult TMainForm::SaveToProjectPath()
 {
     saveError_.clear();
+    const bool changed = IsModified();
     try {
         data_.SaveToFile(*tables_);
     } catch (const EWriteError& error) {
@@ -287,7 +292,16 @@ TSaveResult TMainForm::SaveToProjectPath()
         return TSaveResult::Failed;
     }
     SetModified(false);
+    if (changed)
+        DiscardResults(); // the files on disk stay: the report echoes its own input
     return TSaveResult::Saved;
+}
+
+void TMainForm::DiscardResults()
+{
+    SetResultsFlag(false);
+    CloseResultPlots();
+    CheckSpeedButtons();
 }
 
 TSaveResult TMainForm::SaveAs()
@@ -315,6 +329,8 @@ TSaveResult TMainForm::SaveAs()
         } else {
             partlyReadFrom_.clear();
             RememberChosenFile(TFileKind::Project, *chosen);
+            if (!PlotDataCurrent(TRunPaths::ForProject(ProjectPath())))
+                DiscardResults(); // the results beside the new name are not this input's
         }
         UpdateCaption();
         UpdateProjectFolder();
@@ -338,7 +354,12 @@ TSaveResult TMainForm::SaveForRun()
         Messages().Information(Msg(TMsg::FolderNotWritable, PathText(folder)));
         return SaveAs();
     }
-    return SaveToProjectPath();
+    // Results of unchanged input stay offered when the project is opened again.
+    const bool keepResults = !IsModified() && ResultsAvailable();
+    const TSaveResult result = SaveToProjectPath();
+    if (result == TSaveResult::Saved && keepResults)
+        KeepPlotDataCurrent(TRunPaths::ForProject(ProjectPath()));
+    return result;
 }
 
 // ---- Close, activation and dropped files -----------------------------------------

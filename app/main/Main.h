@@ -189,7 +189,10 @@ private:
     void UpdateProjectFolder() const;
     bool NeedsSaveAs() const;
     TSaveResult SaveAs();
+    // Writes the project; a project that was modified loses its results (flag off,
+    // result plots closed).
     TSaveResult SaveToProjectPath();
+    void DiscardResults();
     bool PlotFileExists() const;
     // The one rule of the Graphics items and the toolbar's plot buttons: results
     // read and their plot-data file still there.

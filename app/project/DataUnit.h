@@ -187,6 +187,9 @@ struct TProjectRead {
     bool Complete() const { return error.isEmpty(); }
 };
 
+// A message of the project reader: the file's path on its first line, then `reason`.
+QString ProjectFileMessage(const QString& path, const QString& reason);
+
 // Generation of a project file by its extension, case ignored: ".vd7d" 1,
 // ".vd6d" 2, ".vdd" 3; any other file is read like the oldest layout, 3.
 int ProjectGeneration(const QString& path);

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace veldo {
@@ -322,6 +323,28 @@ void ReadCptFile(TProgramData& data, TProjectTables& tables)
     }
 }
 
+// The line of the unit system and the first counts, the first line of numbers of
+// every layout: a file that fails there is no project file at all.
+constexpr int kFirstNumberLine = 4;
+
+// Reads the project file's words; a failure names the file first.
+void ReadProjectWords(const QString& path, int generation, const std::function<TWordReader()>& open, TProgramData& data,
+                      TProjectTables& tables)
+{
+    std::optional<TWordReader> in;
+    try {
+        in.emplace(open());
+        TProjectFileReader(*in, data, tables, generation).Read();
+    } catch (const EFileTooLarge&) {
+        throw; // names the file already
+    } catch (const EInOutError& e) {
+        QString reason = QString::fromStdString(e.what());
+        if (in && in->LineNumber() <= kFirstNumberLine)
+            reason += QStringLiteral("\r") + MessageText(TMsg::NotProjectFile);
+        throw EInOutError(ProjectFileMessage(path, reason).toStdString());
+    }
+}
+
 // A project read from the words `open` gives, the file at `path`.
 TProjectRead ReadProject(const QString& path, int generation, const std::function<TWordReader()>& open)
 {
@@ -339,10 +362,7 @@ TProjectRead ReadProject(const QString& path, int generation, const std::functio
                 result.error = QString::fromStdString(e.what());
         }
     };
-    read([&] {
-        TWordReader in = open();
-        TProjectFileReader(in, data, tables, generation).Read();
-    });
+    read([&] { ReadProjectWords(path, generation, open, data, tables); });
     read([&] { ReadCptFile(data, tables); });
     if (!result.Complete()) {
         Messages().Information(result.error);
@@ -354,6 +374,11 @@ TProjectRead ReadProject(const QString& path, int generation, const std::functio
 }
 
 } // namespace
+
+QString ProjectFileMessage(const QString& path, const QString& reason)
+{
+    return PathText(FileSystemPath(path)) + QStringLiteral("\r") + reason;
+}
 
 TProjectRead TProgramData::CreateFromFile(const QString& path, int generation)
 {

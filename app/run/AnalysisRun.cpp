@@ -411,20 +411,25 @@ void TAnalysisRun::Run()
         if (!saved())
             return;
         const TValidationData input = host_.ValidationData();
-        if (!ValidateInput(input))
-            return;
         // Absolute paths: the engine runs with the hand-over folder as current directory.
         const TRunPaths paths = TRunPaths::ForProject(std::filesystem::absolute(host_.ProjectPath()));
+        if (!ValidateInput(input)) {
+            stopAfterSave(paths);
+            return;
+        }
         if (const QString problem = RunPathProblem(paths); !problem.isEmpty()) {
             Messages().Information(problem);
+            stopAfterSave(paths);
             return;
         }
         if (EngineLoaded()) {
-            Messages().Information(ReinitializeText);
+            Messages().Information(ReinitializeText); // the results are the run's in progress
             return;
         }
-        if (!tablesReachTipOrAccepted(input))
+        if (!tablesReachTipOrAccepted(input)) {
+            stopAfterSave(paths);
             return;
+        }
         const TNumericLocaleGuard locale;
         runEngine(paths);
     } catch (const std::exception& e) {
@@ -446,12 +451,24 @@ bool TAnalysisRun::saved()
     return host_.ProjectPath() != std::filesystem::path(DefaultProjectPath);
 }
 
-void TAnalysisRun::runEngine(const TRunPaths& paths)
+QString TAnalysisRun::discardResults(const TRunPaths& paths)
 {
-    // Old results must never pass for the results of this run.
+    // Old results must never pass for results of the input just saved.
     host_.SetResultsFlag(false);
     host_.CloseResultPlots();
-    if (const QString stale = RemoveStaleOutputs(paths); !stale.isEmpty()) {
+    return RemoveStaleOutputs(paths);
+}
+
+void TAnalysisRun::stopAfterSave(const TRunPaths& paths)
+{
+    // The stop has said why; an output that stays is named by the next run.
+    discardResults(paths);
+    host_.CheckSpeedButtons();
+}
+
+void TAnalysisRun::runEngine(const TRunPaths& paths)
+{
+    if (const QString stale = discardResults(paths); !stale.isEmpty()) {
         Messages().Information(stale);
         host_.CheckSpeedButtons();
         return;

@@ -206,7 +206,8 @@ public:
     // The run, in order: save (a failed save stops with its message; a cancelled
     // Save As or the default project path stops silently), input checks, path
     // checks ("Attempt to reinitialize DLL" while a run is in progress), the question
-    // when the capacity tables would end above the pile tip (No stops), then with
+    // when the capacity tables would end above the pile tip (No stops; a stop after
+    // the save clears the results as below), then with
     // "." forced as decimal separator: the results flag is cleared, the result plot
     // windows closed and the old report, plot-data and wave-equation files removed
     // (the run stops naming one that stays), "names.dat" is written into a fresh
@@ -228,6 +229,12 @@ private:
     // Saves the project for the run: false when the save failed (its message shown),
     // was cancelled or left the default project path.
     bool saved();
+    // Clears the results flag, closes the result plots and removes the old outputs;
+    // the message naming an output that stays, else empty.
+    QString discardResults(const TRunPaths& paths);
+    // A run that stops after its save: the project file holds input that the old
+    // results were not computed from, so they go as before an engine call.
+    void stopAfterSave(const TRunPaths& paths);
     void runEngine(const TRunPaths& paths);
     void readResults(const TRunPaths& paths, int status);
 

@@ -6,6 +6,7 @@
 #include "Table.h"
 
 #include <algorithm>
+#include <system_error>
 
 namespace veldo {
 
@@ -105,6 +106,26 @@ bool ReadProjectPlotFile(TResultPlots& plots, TProgramData& data, const TProject
     if (ok)
         tables.MotionInput().SetUnits(plots.FileUnits()); // every plot of the window
     return ok;
+}
+
+bool PlotDataCurrent(const TRunPaths& paths)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(paths.plotData, ec))
+        return false;
+    const auto plotTime = std::filesystem::last_write_time(paths.plotData, ec);
+    if (ec)
+        return false;
+    const auto projectTime = std::filesystem::last_write_time(paths.project, ec);
+    return !ec && plotTime >= projectTime;
+}
+
+void KeepPlotDataCurrent(const TRunPaths& paths)
+{
+    std::error_code ec;
+    const auto projectTime = std::filesystem::last_write_time(paths.project, ec);
+    if (!ec && std::filesystem::is_regular_file(paths.plotData, ec) && !PlotDataCurrent(paths))
+        std::filesystem::last_write_time(paths.plotData, projectTime, ec);
 }
 
 } // namespace veldo

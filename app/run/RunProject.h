@@ -28,4 +28,13 @@ TPlotFileContext PlotFileContextOf(const TProgramData& data, const TProjectTable
 bool ReadProjectPlotFile(TResultPlots& plots, TProgramData& data, const TProjectTables& tables,
                          const std::filesystem::path& plotFile, bool showMessages);
 
+// True when the plot-data file beside the project exists and is not older than the
+// project file. A run writes it after its save, so only then do the results belong
+// to the input the project file holds.
+bool PlotDataCurrent(const TRunPaths& paths);
+
+// After a save that left the input as it was: the plot-data file takes the project
+// file's time, so that its results are still offered when the project is opened.
+void KeepPlotDataCurrent(const TRunPaths& paths);
+
 } // namespace veldo

@@ -38,6 +38,7 @@ enum class TMsg {
     FileAccessDenied,
     FileReadError,
     ErrorOnLine,
+    NotProjectFile,
     FileTooLarge,
     // Input windows.
     ModulusCheck,
@@ -101,6 +102,12 @@ enum class TMsg {
     LaunchNotStarted,
     LaunchExitCode,
     LaunchCrashed,
+    OpenerExitCode,
+    OpenerWrongArguments,
+    OpenerFileNotFound,
+    OpenerNoApplication,
+    OpenerApplicationFailed,
+    EditorChosenWhere,
     Count
 };
 
@@ -132,6 +139,7 @@ inline constexpr std::array<TMessageEntry, static_cast<std::size_t>(TMsg::Count)
     {TMsg::FileAccessDenied, u"File access denied"},
     {TMsg::FileReadError, u"Read error"},
     {TMsg::ErrorOnLine, u"Error on Line %1 Item %2\r%3"},
+    {TMsg::NotProjectFile, u"The file is not a VELDO 2015 project file."},
     {TMsg::FileTooLarge, u"The file is too large to be read:\r%1\r%2 bytes (at most 64 MB)"},
     {TMsg::ModulusCheck, u"Modulus of Elasticity should be greater than zero.\rPlease check"},
     {TMsg::StickupNegative, u"Pile Stickup Length should be a positive number\rIt will be set as 0"},
@@ -205,6 +213,12 @@ inline constexpr std::array<TMessageEntry, static_cast<std::size_t>(TMsg::Count)
     {TMsg::LaunchNotStarted, u"%1 could not be started: %2"},
     {TMsg::LaunchExitCode, u"%1 ended with exit code %2"},
     {TMsg::LaunchCrashed, u"%1 ended abnormally"},
+    {TMsg::OpenerExitCode, u"%1 ended with exit code %2: %3"},
+    {TMsg::OpenerWrongArguments, u"wrong arguments"},
+    {TMsg::OpenerFileNotFound, u"the file was not found"},
+    {TMsg::OpenerNoApplication, u"no application is set up to open this kind of file"},
+    {TMsg::OpenerApplicationFailed, u"the application failed"},
+    {TMsg::EditorChosenWhere, u"The text editor is chosen in Options > Control Options."},
 }};
 
 // The entries are listed in the order of TMsg.

@@ -531,7 +531,8 @@ TEST_F(CptWindowTest, BrowseStartsAtTheNameAndEditFileStartsTheEditor)
     Click(w.EditFileButton());
     EXPECT_EQ(messages_->Texts(), std::vector<QString>{QStringLiteral("An error occurred in running the Word "
                                                                       "Processor\r/data/c14.acc: /usr/bin/kate ended "
-                                                                      "with exit code 1")});
+                                                                      "with exit code 1\rThe text editor is "
+                                                                      "chosen in Options > Control Options.")});
 }
 
 } // namespace

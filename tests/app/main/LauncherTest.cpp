@@ -121,7 +121,8 @@ TEST(LauncherTest, EditorFailuresShowTheWordProcessorMessage)
     for (const auto& entry : messages->Entries()) {
         EXPECT_EQ(entry.kind, TMessageKind::Information);
         EXPECT_EQ(entry.text,
-                  "An error occurred in running the Word Processor\r/d/x.vd7o: xdg-open ended with exit code 3");
+                  "An error occurred in running the Word Processor\r/d/x.vd7o: xdg-open ended with exit code 3\r"
+                  "The text editor is chosen in Options > Control Options.");
     }
 
     // The real shell: an editor path that does not exist cannot be started.
@@ -131,6 +132,7 @@ TEST(LauncherTest, EditorFailuresShowTheWordProcessorMessage)
     EXPECT_TRUE(messages->Texts()[0].startsWith("An error occurred in running the Word Processor\r/d/x.vd7o: "
                                                 "/no/such/editor could not be started: "))
         << messages->Texts()[0].toStdString();
+    EXPECT_TRUE(messages->Texts()[0].endsWith("\rThe text editor is chosen in Options > Control Options."));
 }
 
 TEST(LauncherTest, HelpDocumentsOpenFromTheProgramFolderOrNameTheMissingOne)
@@ -196,8 +198,10 @@ TEST(LauncherTest, AnOpenerThatEndsWithAnErrorIsReportedLater)
     shell.watched[3](QStringLiteral("xdg-open ended with exit code 3"));
     EXPECT_EQ(messages->Texts(),
               (std::vector<QString>{
-                  "An error occurred in running the Word Processor\r/d/x.vd7r: xdg-open ended with exit code 3",
-                  "An error occurred in running the Word Processor\r/d/x.vd7o: /usr/bin/kate ended abnormally",
+                  "An error occurred in running the Word Processor\r/d/x.vd7r: xdg-open ended with exit code 3"
+                  "\rThe text editor is chosen in Options > Control Options.",
+                  "An error occurred in running the Word Processor\r/d/x.vd7o: /usr/bin/kate ended abnormally"
+                  "\rThe text editor is chosen in Options > Control Options.",
                   "The document \"" + manualPath + "\" could not be opened.\r" + manualPath +
                       ": xdg-open ended with exit code 4",
                   "The page \"" + page + "\" could not be opened.\r" + page + ": xdg-open ended with exit code 3"}));

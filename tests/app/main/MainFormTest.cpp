@@ -478,10 +478,12 @@ TEST_F(MainFormTest, AnOpenerEndingWithAnErrorNamesTheFile)
     shell_.watched[0](QStringLiteral("xdg-open ended with exit code 3"));
     shell_.watched[1](QStringLiteral("xdg-open ended with exit code 4"));
     const QString help = Path(QStringLiteral("VELDO_2015.html"));
-    EXPECT_EQ(messages_->Texts(), (std::vector<QString>{"An error occurred in running the Word Processor\r" +
-                                                            Path("pipe.vd7r") + ": xdg-open ended with exit code 3",
-                                                        "The document \"" + help + "\" could not be opened.\r" + help +
-                                                            ": xdg-open ended with exit code 4"}));
+    EXPECT_EQ(messages_->Texts(),
+              (std::vector<QString>{"An error occurred in running the Word Processor\r" + Path("pipe.vd7r") +
+                                        ": xdg-open ended with exit code 3\rThe text editor is "
+                                        "chosen in Options > Control Options.",
+                                    "The document \"" + help + "\" could not be opened.\r" + help +
+                                        ": xdg-open ended with exit code 4"}));
     EXPECT_TRUE(form.isVisible());
 }
 

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <memory>
 
 namespace veldo {
@@ -139,6 +141,10 @@ TEST_F(WalkthroughMain, LayerStripFollowsThePlotFilesUnitSystem)
     ASSERT_TRUE(form.ResultsFlag());
     form.UnitsClick(1);
     ASSERT_TRUE(form.FileSaveClick());
+    ASSERT_FALSE(form.ResultsFlag()); // saved changed: the results are no longer the project's
+    // A plot-data file newer than the project (copied in beside it) is read on opening.
+    std::filesystem::last_write_time(ReplaceExtension(project, QStringLiteral(".vd7p")).toStdString(),
+                                     std::filesystem::file_time_type::clock::now());
     form.FileNewClick();
     ASSERT_TRUE(form.OpenFileName(project, 1));
     ASSERT_TRUE(form.ResultsFlag());

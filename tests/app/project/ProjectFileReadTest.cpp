@@ -168,7 +168,7 @@ TEST_F(ProjectReadTest, ReadingNeverTouchesTheOpenProject)
     EXPECT_EQ(DumpProject(openData, open), before);
     EXPECT_NE(read.tables.get(), &open);
     // A missing file is a read error: a default project without a file name.
-    EXPECT_EQ(failed.error, QStringLiteral("File not found"));
+    EXPECT_EQ(failed.error, Path(QStringLiteral("none.vd7d")) + QStringLiteral("\rFile not found"));
     EXPECT_TRUE(failed.data.ProjectPath.isEmpty());
     EXPECT_EQ(failed.tables->D().RowCount(), 1);
 }
@@ -196,10 +196,12 @@ TEST_P(MalformedProjectTest, ShowsTheReadersMessageAndKeepsTheEarlierPart)
     WriteBytes(path,
                std::string(c.from) == "<cut>" ? text.substr(0, text.find(cut) - 40) : Replace(text, c.from, c.to));
     const TProjectRead read = Open(path);
+    // The file's path comes first.
+    const std::string message = path.toStdString() + "\r" + c.message;
     ASSERT_EQ(messages_->Entries().size(), 1u);
     EXPECT_EQ(messages_->Entries()[0].kind, TMessageKind::Information);
-    EXPECT_EQ(messages_->Entries()[0].text.toStdString(), c.message);
-    EXPECT_EQ(read.error.toStdString(), c.message);
+    EXPECT_EQ(messages_->Entries()[0].text.toStdString(), message);
+    EXPECT_EQ(read.error.toStdString(), message);
     EXPECT_TRUE(read.data.ProjectPath.isEmpty()); // the next save asks for a name
     // The earlier part is kept.
     EXPECT_EQ(read.data.Title, QStringLiteral("LAYERED TEST PILE"));
@@ -218,10 +220,16 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"NotAnInteger", "2 0.5 1 0 5", "2 0.5 1.5 0 5",
                       "Error on Line 7 Item 3\rAn integer was expected but not found.", 3, 0},
         MalformedCase{"EndsEarly", "<cut>", "", "This file either invalid or incomplete.", 3, 20},
-        MalformedCase{"MoreThan40Layers", "1 2 6 1 ", "1 2 82 1 ",
-                      "Error on Line 4 Item 3\rThe number of layer ends must be an even number from 0 to 80.", 1, 0},
-        MalformedCase{"OddLayerEnds", "1 2 6 1 ", "1 2 5 1 ",
-                      "Error on Line 4 Item 3\rThe number of layer ends must be an even number from 0 to 80.", 1, 0},
+        MalformedCase{
+            "MoreThan40Layers", "1 2 6 1 ", "1 2 82 1 ",
+            "Error on Line 4 Item 3\rThe number of layer ends must be an even number from 0 to 80.\rThe file is "
+            "not a VELDO 2015 project file.",
+            1, 0},
+        MalformedCase{
+            "OddLayerEnds", "1 2 6 1 ", "1 2 5 1 ",
+            "Error on Line 4 Item 3\rThe number of layer ends must be an even number from 0 to 80.\rThe file is "
+            "not a VELDO 2015 project file.",
+            1, 0},
         MalformedCase{"SoilTypeOutside1To3", "20 2 0.0 55", "20 4 0.0 55",
                       "Error on Line 14 Item 2\rThe soil type must be 1 (Sand), 2 (Clay) or 3 (Silt).", 3, 20},
         MalformedCase{"MoreThan100TzDepths", "\r\n1\r\n3\r\n10 \r\n", "\r\n1\r\n101\r\n10 \r\n",

@@ -365,13 +365,27 @@ TEST_F(AnalysisRunTest, StopsBeforeTheEngineWhenSavingOrCheckingFails)
     run.Run();
     EXPECT_TRUE(messages_->Texts().empty());
 
+    EXPECT_TRUE(fs::exists(plotFile())); // nothing saved: the results stay the file's
+
+    // Refused after the save: the saved input has no results.
     host_.projectPath = folder() / "Job.vd7d";
     host_.validation.modulus = 0;
     run.Run();
     EXPECT_EQ(messages_->Texts(), (std::vector<QString>{ModulusMessage()}));
 
-    EXPECT_EQ(host_.calls, (std::vector<std::string>{"save", "save", "save", "save"}));
-    EXPECT_TRUE(fs::exists(plotFile())); // no run reached the engine
+    EXPECT_EQ(host_.calls,
+              (std::vector<std::string>{"save", "save", "save", "save", "results off", "plots closed", "buttons"}));
+    EXPECT_FALSE(fs::exists(plotFile()));
+
+    // No to the question (50 ft in steps of 3 ft) stops after the save alike.
+    writeText(plotFile(), "old results\n");
+    host_.calls.clear();
+    host_.validation = validProject();
+    host_.validation.increment = 3;
+    messages_->QueueAnswer(TMessageAnswer::No);
+    run.Run();
+    EXPECT_EQ(host_.calls, (std::vector<std::string>{"save", "results off", "plots closed", "buttons"}));
+    EXPECT_FALSE(fs::exists(plotFile()));
     EXPECT_FALSE(TAnalysisRun::EngineLoaded());
 }
 
@@ -698,8 +712,9 @@ TEST_F(AnalysisRunTest, PathsTheEngineWouldRefuseStopTheRun)
                                         "\rThe path is longer than 255 bytes.",
                                     "The analysis cannot start:\r" + QString::fromStdString(plotFile().string()) +
                                         "\rNot a directory"}));
-    EXPECT_EQ(host_.calls, (std::vector<std::string>{"save", "save"}));
-    EXPECT_EQ(fileText(plotFile()), "old results\n");
+    EXPECT_EQ(host_.calls, (std::vector<std::string>{"save", "results off", "plots closed", "buttons", "save",
+                                                     "results off", "plots closed", "buttons"}));
+    EXPECT_EQ(fileText(plotFile()), "old results\n"); // a folder of the second path, not its output
 
     // A report that is a folder with a file in it cannot be removed.
     messages_->Clear();
