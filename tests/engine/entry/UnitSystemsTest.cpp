@@ -120,7 +120,9 @@ public:
 
     // The same kinds of pile on sand whose friction angle reaches 28, 30, 33, 36
     // and 40 degrees exactly at a segment's mid-depth in English units, some of
-    // the sand layers below a lens half an increment thick.
+    // the sand layers below a lens half an increment thick. A clay at the top has
+    // the strength of the FHWA adhesion charts' limit, 800 psf (38.30420718 kPa in
+    // the SI file, 0.7999999999 ksf).
     Project onThresholds(int caseNumber)
     {
         Project out = next(caseNumber);
@@ -132,7 +134,13 @@ public:
             l.bottom = bottom;
             p.layers.push_back(l);
         };
-        add(layer(chance(0.5) ? 1 : 2), inc * std::ceil(uniform(15, 25) / inc));
+        Layer first = layer(chance(0.5) ? 1 : 2);
+        if (first.type == 2) {
+            first.su = 800;
+            first.remolded = 400;
+            first.adhesion = 0;
+        }
+        add(first, inc * std::ceil(uniform(15, 25) / inc));
         for (const double angle : {28.0, 30.0, 33.0, 36.0, 40.0}) {
             // The lens becomes one increment thick: the sand below starts on the
             // next whole increment, where a sand without a lens starts too.
@@ -141,11 +149,13 @@ public:
                 add(layer(chance(0.5) ? 1 : 2), top - inc / 2);
             else
                 add(layer(chance(0.5) ? 1 : 2), top);
-            // 4 degrees over two increments: the first segment's mid-depth, a
-            // quarter of the way down, is at the band limit.
+            // 4 degrees up or down over two increments: the first segment's
+            // mid-depth, a quarter of the way down, is at the band limit (in SI a
+            // hair above it when rising, below it when falling).
             Layer sand = layer(1);
-            sand.phi = angle - 1;
-            sand.phiBottom = angle + 3;
+            const double change = flip() ? 4 : -4;
+            sand.phi = angle - change / 4;
+            sand.phiBottom = angle + 3 * change / 4;
             add(sand, top + 2 * inc);
         }
         const double z = p.layers.back().bottom;
@@ -504,6 +514,20 @@ TEST_F(UnitSystems, FrictionAngleOnAUsaceBandLimitTakesTheSameBranch)
     rising.phi = 32;
     rising.phiBottom = 34;
     EXPECT_EQ(differences(classicPile(40, {layerOf(1, 20), rising, layerOf(1, 50)})), "");
+}
+
+// The friction angle at the tip of an 8 ft pile, halfway through a sand layer
+// from 7 to 9 ft rising from 27 to 35 degrees, is 31 degrees exactly in English
+// and 31.000000000000004 in SI; both take the USACE tip curve's band of 31
+// degrees and below.
+TEST_F(UnitSystems, TipFrictionAngleOnATipCurveLimitTakesTheSameBranch)
+{
+    Layer tipSand = layerOf(1, 9);
+    tipSand.phi = 27;
+    tipSand.phiBottom = 35;
+    Project en = classicPile(8, {layerOf(2, 7), tipSand, layerOf(2, 30)});
+    en.p.selected = 2; // the USACE load-transfer curves
+    EXPECT_EQ(differences(en), "");
 }
 
 // Within SI alone, increment 0.2 m: a 0.1 m lens is one increment thick at 1.0 to
