@@ -151,7 +151,7 @@ public:
                 add(layer(chance(0.5) ? 1 : 2), top);
             // 4 degrees up or down over two increments: the first segment's
             // mid-depth, a quarter of the way down, is at the band limit (in SI a
-            // hair above it when rising, below it when falling).
+            // hair to one side of it).
             Layer sand = layer(1);
             const double change = flip() ? 4 : -4;
             sand.phi = angle - change / 4;
