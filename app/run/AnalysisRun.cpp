@@ -7,6 +7,7 @@
 #include "NumText.h"
 #include "PiApproximations.h"
 #include "SafeWrite.h"
+#include "Tolerances.h"
 #include "UnitWords.h"
 #include "dynlib.h"
 
@@ -90,9 +91,10 @@ bool layersOk(const TValidationData& d)
     for (std::size_t i = 0; i < d.layers.size(); ++i) {
         const TValidationLayer& layer = d.layers[i];
         const int n = static_cast<int>(i) + 1;
-        // A layer of no thickness (its bottom at the one before) is allowed.
+        // A layer of no thickness (its bottom at the one before, within the engine's
+        // depth tolerance) is allowed.
         const long double previousBottom = i == 0 ? 0 : d.layers[i - 1].bottom;
-        if (i == 0 ? !(layer.bottom > 0) : layer.bottom < previousBottom) {
+        if (i == 0 ? !(layer.bottom > 0) : layer.bottom < previousBottom - kDepthTol) {
             Messages().Warning(LayerOrderMessage(n, layer.bottom, previousBottom, d.units));
             return false;
         }

@@ -183,6 +183,7 @@ void finishSoilRow(EngineState& S, int row)
 
 // Each layer's bottom (its second record) lies below the ground and not above the
 // bottom of the layer before it; layers out of order would fold the soil profile.
+// A bottom within the depth tolerance of the one before is a layer of no thickness.
 void checkLayerOrder(const EngineState& S)
 {
     double previous = 0.0;
@@ -191,7 +192,7 @@ void checkLayerOrder(const EngineState& S)
         const std::string what = "BOTTOM OF LAYER " + std::to_string(layer);
         if (layer == 1 && !(bottom > 0.0))
             refuse(what, numberText(bottom), "IS NOT BELOW THE GROUND SURFACE");
-        if (bottom < previous)
+        if (tolerant::below(bottom, previous, kDepthTol))
             refuse(what, numberText(bottom),
                    "IS ABOVE THE BOTTOM OF LAYER " + std::to_string(layer - 1) + " = " + numberText(previous));
         previous = bottom;
@@ -337,10 +338,12 @@ void SNAP_LAYER_BOUNDARIES(EngineState& S)
     for (int k = 1; k < S.LAYER_END_COUNT && k < MAX_SOIL_ROWS; ++k) {
         const double top = S.SOIL[k][COL_DEPTH];
         double& next = S.SOIL[k + 1][COL_DEPTH];
+        // A gap within the depth tolerance of half an increment, or of one, counts
+        // as that gap: a layer of exactly half an increment becomes one increment.
         const double gap = next - top;
-        if (gap < half)
+        if (tolerant::below(gap, half, kDepthTol))
             next = top;
-        else if (gap < inc)
+        else if (tolerant::below(gap, inc, kDepthTol))
             next = top + inc;
     }
 }

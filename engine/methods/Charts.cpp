@@ -180,7 +180,7 @@ double LOOKUP_FRICTION_ANGLE(double blowCount, double stressPsi)
         return phi0 - (phi0 - phi20) * s / 20;
     }
     // Above 20 psi and below N = 10 the chart follows the 20-psi curve alone.
-    if (n < 10)
+    if (tolerant::below(n, 10, tolerant::relative(10)))
         return phi20;
     const double phi40 = curveValue(kPhi40N, kPhiAt40, n);
     return phi20 - (phi20 - phi40) * (s - 20) / 20;

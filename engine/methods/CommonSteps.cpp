@@ -128,14 +128,17 @@ EndPair usaceSandBearing(EngineState& S, int i, const UsaceDepths& dc, double& s
     // "Deeper than the critical depth" with the depth tolerance: a segment top that
     // lies on the critical depth is not below it, whatever the unit system's rounding.
     const auto below = [z](double dc) { return z > dc + kDepthTol; };
-    if (phi <= 33 && below(dc.dc10) && sigmaC < 1e-5)
+    // The friction-angle bands likewise: an angle on a band limit belongs to the band below.
+    const bool upTo33 = tolerant::atMost(phi, 33, kAngleTol);
+    const bool upTo36 = tolerant::atMost(phi, 36, kAngleTol);
+    if (upTo33 && below(dc.dc10) && sigmaC < 1e-5)
         sigmaC = sigmaLim;
-    if (phi > 33 && below(dc.dc15)) {
-        if (S.USACE_S15 < 1e-5 && phi <= 36)
+    if (!upTo33 && below(dc.dc15)) {
+        if (S.USACE_S15 < 1e-5 && upTo36)
             S.USACE_S15 = sigmaLim;
         sigmaC = S.USACE_S15;
     }
-    if (phi > 36 && below(dc.dc20)) {
+    if (!upTo36 && below(dc.dc20)) {
         if (S.USACE_S20 < 1e-5)
             S.USACE_S20 = sigmaLim;
         sigmaC = S.USACE_S20;
@@ -143,7 +146,7 @@ EndPair usaceSandBearing(EngineState& S, int i, const UsaceDepths& dc, double& s
     const double nq = LOOKUP_NQ_A(phi);
     const double sb = S.SIGV_ENDS[2 * i];
     EndPair q{S.SIGV_ENDS[2 * i - 1] * nq, sb * nq};
-    if (sigmaC > 1e-5 && sigmaC < sb)
+    if (sigmaC > 1e-5 && tolerant::below(sigmaC, sb, tolerant::relative(sb)))
         q = {sigmaC * nq, sigmaC * nq};
     const double qmax = S.SEG_MAX_UNIT_BEARING[i];
     if (hasLimit(qmax) && qmax > 0.001)
@@ -166,12 +169,13 @@ double icpBearing(const EngineState& S, double qc, double eid)
 {
     const double d = english(S) ? S.OD * units::kMetrePerInch * 1000.0 : S.OD;
     const double r = d / 36.0;
+    const bool largeDiameter = tolerant::above(d, 900, tolerant::relative(900)); // mm
     if (eid < 1e-4) {
         double q = (1.0 - 0.5 * std::log10(r)) * qc;
-        return d > 900 ? std::max(q, 0.3 * qc) : q;
+        return largeDiameter ? std::max(q, 0.3 * qc) : q;
     }
     double q = (0.5 - 0.25 * std::log10(r)) * qc;
-    if (d > 900)
+    if (largeDiameter)
         q = std::max(q, 0.15 * qc);
     return S.PLUG_CONDITION == PlugCondition::Unplugged ? qc : q;
 }

@@ -6,6 +6,7 @@
 #include "ClassicNodes.h"
 #include "CommonSteps.h"
 #include "PiApproximations.h"
+#include "Tolerances.h"
 #include "UnitConversions.h"
 
 namespace veldo {
@@ -139,7 +140,7 @@ int adhesionCase(EngineState& S, int i)
         if (S.SEG_SOIL_TYPE[i - 1] - SoilType::Sand < 1e-10)
             S.FHWA_CASE = 1;
         else
-            S.FHWA_CASE = c < 0.8 ? 2 : 3;
+            S.FHWA_CASE = tolerant::below(c, 0.8, tolerant::relative(0.8)) ? 2 : 3;
     }
     if (S.SEG_ADHESION[i] > 1e-6) {
         const int code = static_cast<int>(S.SEG_ADHESION[i]);

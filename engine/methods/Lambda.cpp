@@ -5,6 +5,7 @@
 
 #include "ClassicNodes.h"
 #include "CommonSteps.h"
+#include "Tolerances.h"
 
 namespace veldo {
 
@@ -99,7 +100,7 @@ double lambdaOf(double pi2, double meanStrength, double meanStress)
     if (pi2 == 0)
         return 0.0;
     // With no effective stress the soil counts as overconsolidated.
-    const bool normal = meanStress > 1e-10 && meanStrength / meanStress < 0.4;
+    const bool normal = meanStress > 1e-10 && tolerant::below(meanStrength / meanStress, 0.4, tolerant::relative(0.4));
     const double lambda = normal ? 0.178 - 0.016 * std::log(pi2) : 0.232 - 0.032 * std::log(pi2);
     return std::max(lambda, 0.14);
 }

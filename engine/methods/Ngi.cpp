@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "OffshoreCommon.h"
+#include "Tolerances.h"
 
 namespace veldo {
 
@@ -59,10 +60,10 @@ EndFriction clayFriction(EngineState& S, int i, EndFriction& plug)
     const double tipFactor = endSectionId(S) < sp(1e-5f) ? 1.0 : sp(0.8f) + sp(0.2f) * std::sqrt(psi);
 
     double f = 0.0;
-    if (psi < 0.25) {
+    if (tolerant::below(psi, 0.25, tolerant::relative(0.25))) {
         S.NGI_PI_USED = std::max(S.SEG_PI[i], kLowestPi);
         f = sp(0.08f) * std::pow(S.NGI_PI_USED - 10.0, sp(0.3f)) * sigma;
-    } else if (psi > 1.0) {
+    } else if (tolerant::above(psi, 1.0, tolerant::relative(1.0))) {
         S.NGI_ALPHA = 0.5 / std::pow(psi, sp(0.3f));
         f = S.NGI_ALPHA * su * tipFactor;
     } else {

@@ -64,14 +64,15 @@ void fillIns(EngineState& S, int i)
 double densityCriticalDepth(const EngineState& S, int i)
 {
     const double phi = S.SEG_FRICTION_ANGLE[i];
-    const double diameters = phi < 33 ? 10 : (phi < 36 ? 15 : 20);
+    const double diameters = tolerant::below(phi, 33, kAngleTol) ? 10 : (tolerant::below(phi, 36, kAngleTol) ? 15 : 20);
     const double od = S.OD / DiameterUnitsPerDepthUnit(english(S));
     return diameters * od;
 }
 
 bool exceedsStressLimit(const EngineState& S, double stress)
 {
-    return stress > units::ksf(english(S), kStressLimitKsf);
+    const double limit = units::ksf(english(S), kStressLimitKsf);
+    return tolerant::above(stress, limit, tolerant::relative(limit));
 }
 
 // Effective stress down the segments, fill-ins, the stress-limit depth of

@@ -4,6 +4,7 @@
 
 #include "ClassicNodes.h"
 #include "CommonSteps.h"
+#include "Tolerances.h"
 #include "UnitConversions.h"
 
 namespace veldo {
@@ -59,7 +60,7 @@ void searchCriticalDepth(EngineState& S, int i)
 {
     const double limit = units::ksf(englishOrBelow(S), 3.5);
     if (S.CRITICAL_DEPTH_OPTION == CriticalDepthOption::AtStressLimit && S.USER_CRITICAL_DEPTH < 1e-5 &&
-        S.SIGV_ENDS[2 * i] > limit)
+        tolerant::above(S.SIGV_ENDS[2 * i], limit, tolerant::relative(limit)))
         S.USER_CRITICAL_DEPTH = S.SEG_BOTTOM[i];
 }
 

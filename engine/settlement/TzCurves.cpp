@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "PlotData.h"
+#include "Tolerances.h"
 #include "UnitConversions.h"
 
 namespace veldo {
@@ -33,17 +34,17 @@ bool usace(const EngineState& S) { return S.SELECTED_METHOD == Method::Usace; }
 double subgradeFactor(double phi)
 {
     constexpr double step = 1333.3f;
-    if (phi <= 28)
+    if (tolerant::atMost(phi, 28, kAngleTol))
         return 6000;
-    if (phi <= 31)
+    if (tolerant::atMost(phi, 31, kAngleTol))
         return 6000 + (phi - 28) * step;
-    if (phi <= 32)
+    if (tolerant::atMost(phi, 32, kAngleTol))
         return 10000;
-    if (phi <= 34)
+    if (tolerant::atMost(phi, 34, kAngleTol))
         return 10000 + (phi - 32) * step;
-    if (phi <= 35)
+    if (tolerant::atMost(phi, 35, kAngleTol))
         return 14000;
-    if (phi <= 38)
+    if (tolerant::atMost(phi, 38, kAngleTol))
         return 14000 + (phi - 35) * step;
     return 18000;
 }
@@ -224,7 +225,9 @@ void BUILD_TIP_CURVE(EngineState& S)
     const double s = static_cast<double>(0.05f) * diameter;
     const LayerPoint tip = layerPointAt(S, S.TL);
     const double phi = tip.found ? tip.phi : (soilRows(S) > 0 ? soilPhi(S, soilRows(S)) : 0.0);
-    const double power = phi <= 31 ? 0.5 : (phi <= 38 ? static_cast<double>(0.333f) : 0.25);
+    const double power = tolerant::atMost(phi, 31, kAngleTol)
+                             ? 0.5
+                             : (tolerant::atMost(phi, 38, kAngleTol) ? static_cast<double>(0.333f) : 0.25);
     for (int j = 2; j <= TZ_CURVE_POINTS; ++j) {
         const double q = s > 0 ? qtip * std::pow(S.TIP_W[j] / s, power) : qtip;
         S.TIP_Q[j] = std::min(q, qtip);

@@ -1,13 +1,11 @@
 // Small rules every engine routine shares: the unit system of the run and the
-// tolerance of depth comparisons.
+// tolerances of the comparisons (Tolerances.h).
 #pragma once
 
 #include "EngineState.h"
+#include "Tolerances.h"
 
 namespace veldo {
-
-// Two depths (ft or m) closer than this are the same depth.
-inline constexpr double kDepthTol = 1e-6;
 
 // The run is in English units (ft, in, kips, ksf).
 inline bool english(const EngineState& S) { return S.UNIT_SYSTEM == UnitSystem::English; }

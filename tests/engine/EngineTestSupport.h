@@ -74,6 +74,7 @@ struct Layer {
     int type = 1;
     double bottom = 50;
     double ko = 1.0, unitWeight = 120, phi = 30, nq = 20, blowCount = 10;
+    double phiBottom = -1; // the friction angle at the layer's bottom; below 0: phi
     double su = 0, remolded = 0, ysr = 0, pi = 0, qc = 0;
     double maxFriction = 0, maxBearing = 0, userFriction = 0, userBearing = 0;
     double sideFactor = 1, tipFactor = 1;
@@ -126,8 +127,8 @@ struct ProjectBuilder {
         L.push_back(num(deepest < 0 ? layers.back().bottom : deepest) + " " + num(constantArea));
         double top = 0;
         for (const Layer& l : layers) {
-            for (double depth : {top, l.bottom}) {
-                L.push_back(lineA(l, depth));
+            for (const bool bottom : {false, true}) {
+                L.push_back(lineA(l, bottom ? l.bottom : top, bottom));
                 L.push_back(lineB(l));
             }
             top = l.bottom;
@@ -153,11 +154,12 @@ struct ProjectBuilder {
         return out;
     }
 
-    static std::string lineA(const Layer& l, double depth)
+    static std::string lineA(const Layer& l, double depth, bool bottom)
     {
         const bool clay = l.type == 2;
+        const double phi = bottom && l.phiBottom >= 0 ? l.phiBottom : l.phi;
         return num(depth) + " " + std::to_string(l.type) + " " + num(clay ? 0 : l.ko) + " " + num(l.unitWeight) + " " +
-               num(clay ? 0 : l.phi) + " " + num(l.type == 1 ? l.nq : 0) + " ";
+               num(clay ? 0 : phi) + " " + num(l.type == 1 ? l.nq : 0) + " ";
     }
     static std::string lineB(const Layer& l)
     {

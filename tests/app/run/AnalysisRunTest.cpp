@@ -208,6 +208,18 @@ TEST(ValidateInputTest, PileLengthLayerOrderAndUnitWeight)
     messages->Clear();
     EXPECT_TRUE(ValidateInput(d));
     EXPECT_TRUE(messages->Texts().empty());
+    // Within a millionth of a metre of the bottom before: a layer of no thickness
+    // too, as the engine takes it; two millionths above are refused.
+    d.layers[1].bottom = 7.999999999L;
+    EXPECT_TRUE(ValidateInput(d));
+    EXPECT_TRUE(messages->Texts().empty());
+    d.layers[1].bottom = 7.999998L;
+    EXPECT_FALSE(ValidateInput(d));
+    EXPECT_EQ(messages->Texts(), std::vector<QString>{"Bottom of layer 2 (7.999998 m) should be deeper than the "
+                                                      "bottom of layer 1 (8 m).\rPlease check input data (Soil "
+                                                      "Layers Window)"});
+    messages->Clear();
+    d.layers[1].bottom = 8;
     d.layers[0].bottom = -1.25L;
     EXPECT_FALSE(ValidateInput(d));
     EXPECT_EQ(messages->Texts(), std::vector<QString>{"Bottom of layer 1 (-1.25 m) should be deeper than the ground "

@@ -531,6 +531,18 @@ TEST_F(RunDriverTest, LayerOfNoThicknessRuns)
     p.layers[2].bottom = 60;
     EXPECT_EQ(run(p), 0);
     EXPECT_NE(readFile("job.vd7p"), "");
+    // So is a bottom a billionth of a metre above the one before (a converted
+    // depth); two millionths above is refused.
+    p.unitSystem = 2;
+    p.tl = 15.24;
+    p.layers[0].bottom = 8;
+    p.layers[1].bottom = 7.999999999;
+    p.layers[2].bottom = 18.288;
+    EXPECT_EQ(run(p), 0);
+    p.layers[1].bottom = 7.999998;
+    EXPECT_EQ(run(p), 1);
+    EXPECT_EQ(lastLines(2), "          COMPUTATION DOES NOT PROCEED BECAUSE THE BOTTOM OF LAYER 2 = 7.999998\n"
+                            "          IS ABOVE THE BOTTOM OF LAYER 1 = 8\n");
 }
 
 // Every option code is refused just outside each end of its range: no code falls

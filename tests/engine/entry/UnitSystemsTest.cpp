@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "EngineTestSupport.h"
+#include "InputRead.h"
 #include "RunDriver.h"
 #include "UnitConversions.h"
 
@@ -114,6 +115,58 @@ public:
             for (int i = 0; i < n; ++i)
                 out.cpt.push_back({p.deepest * i / (n - 1), uniform(20000, 300000)});
         }
+        return out;
+    }
+
+    // The same kinds of pile on sand whose friction angle reaches 28, 30, 33, 36
+    // and 40 degrees exactly at a segment's mid-depth in English units, some of
+    // the sand layers below a lens half an increment thick. A clay at the top has
+    // the strength of the FHWA adhesion charts' limit, 800 psf (38.30420718 kPa in
+    // the SI file, 0.7999999999 ksf).
+    Project onThresholds(int caseNumber)
+    {
+        Project out = next(caseNumber);
+        ProjectBuilder& p = out.p;
+        const double inc = pick({0.5, 1.0, 2.0});
+        p.increment = inc;
+        p.layers.clear();
+        const auto add = [&p](Layer l, double bottom) {
+            l.bottom = bottom;
+            p.layers.push_back(l);
+        };
+        Layer first = layer(chance(0.5) ? 1 : 2);
+        if (first.type == 2) {
+            first.su = 800;
+            first.remolded = 400;
+            first.adhesion = 0;
+        }
+        add(first, inc * std::ceil(uniform(15, 25) / inc));
+        for (const double angle : {28.0, 30.0, 33.0, 36.0, 40.0}) {
+            // The lens becomes one increment thick: the sand below starts on the
+            // next whole increment, where a sand without a lens starts too.
+            const double top = p.layers.back().bottom + inc;
+            if (flip())
+                add(layer(chance(0.5) ? 1 : 2), top - inc / 2);
+            else
+                add(layer(chance(0.5) ? 1 : 2), top);
+            // 4 degrees up or down over two increments: the first segment's
+            // mid-depth, a quarter of the way down, is at the band limit (in SI a
+            // hair to one side of it).
+            Layer sand = layer(1);
+            const double change = flip() ? 4 : -4;
+            sand.phi = angle - change / 4;
+            sand.phiBottom = angle + 3 * change / 4;
+            add(sand, top + 2 * inc);
+        }
+        const double z = p.layers.back().bottom;
+        p.tl = inc * std::ceil(uniform(0.7, 1.0) * z / inc);
+        const double required = p.tl + 2 * (p.perimeter > 0 ? p.perimeter / 3.1416 : p.od) / 12.0;
+        add(layer(chance(0.5) ? 1 : 2), inc * std::ceil((std::max(z, required) + uniform(1, 5)) / inc));
+        p.deepest = p.layers.back().bottom;
+        for (double& d : p.tzDepths)
+            d = uniform(0.5, p.tl);
+        for (size_t i = 0; i < out.cpt.size(); ++i)
+            out.cpt[i].depth = p.deepest * static_cast<double>(i) / static_cast<double>(out.cpt.size() - 1);
         return out;
     }
 
@@ -252,6 +305,10 @@ protected:
         return r;
     }
 
+    // What differs between a project's English run and the run of its SI twin
+    // (after the comparison of the runs, below).
+    std::string differences(const Project& en);
+
     static int methodIndex(int designMethod)
     {
         static constexpr int kIndex[] = {0, 1, 2, 3, 4, 9, 5, 6, 7, 8};
@@ -310,6 +367,42 @@ struct PublishedTables {
     bool loadSettlement(int selected) const { return skin(selected) || bearing(selected); }
 };
 
+// Every method's skin friction, end bearing and capacity at every printed row, and
+// the load-settlement curve, of the English run (converted) against the SI run.
+std::string compareRuns(const Results& a, const Results& b, const ProjectBuilder& en)
+{
+    constexpr double kKnPerLb = units::kKnPerKip / 1000.0;
+    const PublishedTables published(en);
+    std::string failures;
+    for (int m = 1; m <= 9; ++m) {
+        const std::string name = "method " + std::to_string(m) + " ";
+        const auto size = static_cast<size_t>(m);
+        if (!published.skin(m))
+            failures += compareColumn(name + "skin friction", a.skin[size], b.skin[size], units::kKnPerKip);
+        if (!published.bearing(m))
+            failures += compareColumn(name + "end bearing", a.bearing[size], b.bearing[size], units::kKnPerKip);
+        if (!published.skin(m) && !published.bearing(m))
+            failures += compareColumn(name + "capacity", a.ultimate[size], b.ultimate[size], units::kKnPerKip);
+    }
+    if (!published.loadSettlement(en.selected)) {
+        failures += compareColumn("head load", a.headLoad, b.headLoad, kKnPerLb);
+        failures += compareColumn("head movement", a.headMovement, b.headMovement, units::kMetrePerInch);
+        failures += compareColumn("tip load", a.tipLoad, b.tipLoad, kKnPerLb);
+        failures += compareColumn("t-z load transfer", a.tzTransfer, b.tzTransfer, kPsi);
+    }
+    return failures;
+}
+
+std::string UnitSystems::differences(const Project& en)
+{
+    const Results a = run(en);
+    const std::string report = readFile("job.vd7o");
+    const Results b = run(toSi(en));
+    if (a.status != 0 || b.status != 0)
+        return "status " + std::to_string(a.status) + " in English, " + std::to_string(b.status) + " in SI\n" + report;
+    return compareRuns(a, b, en.p);
+}
+
 std::string describe(const ProjectBuilder& p, int caseNumber)
 {
     std::ostringstream s;
@@ -322,9 +415,6 @@ std::string describe(const ProjectBuilder& p, int caseNumber)
 
 TEST_F(UnitSystems, GeneratedPilesGiveTheSameResultsInEnglishAndSi)
 {
-    constexpr double kKnPerKip = units::kKnPerKip;
-    constexpr double kKnPerLb = units::kKnPerKip / 1000.0;
-    constexpr double kMetrePerInch = units::kMetrePerInch;
     Generator generate(20151207);
     int compared = 0;
     for (int c = 0; c < 252; ++c) {
@@ -334,25 +424,7 @@ TEST_F(UnitSystems, GeneratedPilesGiveTheSameResultsInEnglishAndSi)
         const Results b = run(si);
         ASSERT_EQ(a.status, 0) << describe(en.p, c) << readFile("job.vd7o");
         ASSERT_EQ(b.status, 0) << describe(en.p, c);
-        const PublishedTables published(en.p);
-        std::string failures;
-        for (int m = 1; m <= 9; ++m) {
-            const std::string name = "method " + std::to_string(m) + " ";
-            const auto size = static_cast<size_t>(m);
-            if (!published.skin(m))
-                failures += compareColumn(name + "skin friction", a.skin[size], b.skin[size], kKnPerKip);
-            if (!published.bearing(m))
-                failures += compareColumn(name + "end bearing", a.bearing[size], b.bearing[size], kKnPerKip);
-            if (!published.skin(m) && !published.bearing(m))
-                failures += compareColumn(name + "capacity", a.ultimate[size], b.ultimate[size], kKnPerKip);
-        }
-        if (!published.loadSettlement(en.p.selected)) {
-            failures += compareColumn("head load", a.headLoad, b.headLoad, kKnPerLb);
-            failures += compareColumn("head movement", a.headMovement, b.headMovement, kMetrePerInch);
-            failures += compareColumn("tip load", a.tipLoad, b.tipLoad, kKnPerLb);
-            failures += compareColumn("t-z load transfer", a.tzTransfer, b.tzTransfer, kPsi);
-        }
-        EXPECT_EQ(failures, "") << describe(en.p, c);
+        EXPECT_EQ(compareRuns(a, b, en.p), "") << describe(en.p, c);
         ++compared;
     }
     EXPECT_EQ(compared, 252);
@@ -393,6 +465,98 @@ TEST_F(UnitSystems, CptJumpOnASegmentTopReadsTheSamePointInBothSystems)
         failures += compareColumn(name + "capacity", a.ultimate[m], b.ultimate[m], units::kKnPerKip);
     }
     EXPECT_EQ(failures, "");
+}
+
+// A project of the classic methods on the given layers (English units).
+Project classicPile(double tl, std::vector<Layer> layers)
+{
+    Project en;
+    ProjectBuilder& p = en.p;
+    p.od = 12;
+    p.tl = tl;
+    p.increment = 1;
+    p.layers = std::move(layers);
+    return en;
+}
+
+Layer layerOf(int type, double bottom)
+{
+    Layer l;
+    l.type = type;
+    l.bottom = bottom;
+    l.maxFriction = 2000;  // no API RP-2A default limits: both systems use the
+    l.maxBearing = 200000; // same converted limits
+    if (type == 2) {
+        l.su = 1000;
+        l.remolded = 500;
+    }
+    return l;
+}
+
+// A sand lens of half an increment above the tip of a 27 ft pile (26 to 26.5 ft,
+// increment 1 ft) becomes one increment thick in both unit systems: in SI its
+// depths 7.9248 and 8.0772 m lie 0.1523999999999992 m apart, a hair below half
+// the increment 0.3048 m, and the lens must not vanish there.
+TEST_F(UnitSystems, HalfIncrementLensAtTheTipGivesTheSameCapacities)
+{
+    Layer lens = layerOf(1, 26.5);
+    lens.phi = 34;
+    EXPECT_EQ(differences(classicPile(27, {layerOf(2, 26), lens, layerOf(2, 40)})), "");
+}
+
+// A 1 ft sand layer at 20 ft whose friction angle rises from 32 to 34 degrees:
+// at the segment's mid-depth 20.5 ft it is 33 degrees exactly in English and
+// 33 + 1.4e-14 in SI. Both take the band of 33 degrees and below (critical depth
+// 10 diameters), and the end bearing of every sand segment below follows.
+TEST_F(UnitSystems, FrictionAngleOnAUsaceBandLimitTakesTheSameBranch)
+{
+    Layer rising = layerOf(1, 21);
+    rising.phi = 32;
+    rising.phiBottom = 34;
+    EXPECT_EQ(differences(classicPile(40, {layerOf(1, 20), rising, layerOf(1, 50)})), "");
+}
+
+// The friction angle at the tip of an 8 ft pile, halfway through a sand layer
+// from 7 to 9 ft rising from 27 to 35 degrees, is 31 degrees exactly in English
+// and 31.000000000000004 in SI; both take the USACE tip curve's band of 31
+// degrees and below.
+TEST_F(UnitSystems, TipFrictionAngleOnATipCurveLimitTakesTheSameBranch)
+{
+    Layer tipSand = layerOf(1, 9);
+    tipSand.phi = 27;
+    tipSand.phiBottom = 35;
+    Project en = classicPile(8, {layerOf(2, 7), tipSand, layerOf(2, 30)});
+    en.p.selected = 2; // the USACE load-transfer curves
+    EXPECT_EQ(differences(en), "");
+}
+
+// Within SI alone, increment 0.2 m: a 0.1 m lens is one increment thick at 1.0 to
+// 1.1 m as at 1.1 to 1.2 m (1.1 - 1.0 is 0.1 + 9e-17, 1.2 - 1.1 is 0.1 - 1.3e-16),
+// and the layer below starts at its new bottom.
+TEST(UnitSystemsSnapping, LensOfHalfAnIncrementBecomesOneIncrementAtAnyDepth)
+{
+    auto state = std::make_unique<EngineState>();
+    EngineState& S = *state;
+    S.INCREMENT = 0.2;
+    for (const auto& [top, bottom] : {std::pair{1.0, 1.1}, std::pair{1.1, 1.2}}) {
+        const double rows[] = {0, top, top, bottom, bottom, 3};
+        S.LAYER_END_COUNT = 6;
+        for (int i = 1; i <= 6; ++i)
+            S.SOIL[i][COL_DEPTH] = rows[i - 1];
+        SNAP_LAYER_BOUNDARIES(S);
+        EXPECT_NEAR(S.SOIL[4][COL_DEPTH] - S.SOIL[3][COL_DEPTH], 0.2, 1e-12) << "lens at " << top << " m";
+        EXPECT_EQ(S.SOIL[5][COL_DEPTH], S.SOIL[4][COL_DEPTH]) << "lens at " << top << " m";
+        EXPECT_EQ(S.SOIL[6][COL_DEPTH], 3);
+    }
+}
+
+TEST_F(UnitSystems, PilesOnBandLimitsAndHalfIncrementsGiveTheSameResults)
+{
+    Generator generate(20151212);
+    for (int c = 0; c < 126; ++c) {
+        const Project en = generate.onThresholds(c);
+        EXPECT_EQ(differences(en), "") << describe(en.p, c);
+    }
 }
 
 } // namespace
