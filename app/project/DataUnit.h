@@ -187,6 +187,11 @@ struct TProjectRead {
     bool Complete() const { return error.isEmpty(); }
 };
 
+// Converts a CPT profile (depth and cone resistance, ksf in English) held in unit
+// system `fromCode` to `toCode`, as a unit switch of the project does; nothing when
+// they are the same.
+void ConvertCptProfile(TGraphPlot& profile, int fromCode, int toCode);
+
 // Generation of a project file by its extension, case ignored: ".vd7d" 1,
 // ".vd6d" 2, ".vdd" 3; any other file is read like the oldest layout, 3.
 int ProjectGeneration(const QString& path);
