@@ -53,6 +53,15 @@ const QString SandComment =
 
 bool HasSuffix(const QString& path, const QString& suffix) { return path.endsWith(suffix, Qt::CaseInsensitive); }
 
+// Puts back the project file and its CPT file where a save that was killed left one
+// missing beside its backup, and says so.
+void restoreInterruptedSaves(const QString& projectPath)
+{
+    for (const QString& file : {projectPath, ReplaceExtension(projectPath, QStringLiteral(".cpt"))})
+        if (RestoreInterruptedSave(FileSystemPath(file)))
+            Messages().Information(Msg(TMsg::SaveInterrupted, file));
+}
+
 } // namespace
 
 const QString TMainForm::DefaultExtension = QStringLiteral("vd7d");
@@ -165,6 +174,8 @@ void TMainForm::FormShow()
 
 void TMainForm::ReadSettings()
 {
+    if (const auto& kept = settings_.UnreadableKeptAs())
+        Messages().Information(Msg(TMsg::SettingsUnreadable, settings_.IniPath(), *kept));
     if (!settings_.KeyExists())
         return;
     const QString editor = settings_.EditorPath();
@@ -186,6 +197,7 @@ void TMainForm::OpenCommandLineProject()
     // Only the file name counts: a folder may hold a "." of its own.
     if (!QFileInfo(path).fileName().contains(QLatin1Char('.')))
         path += QStringLiteral(".") + DefaultExtension;
+    restoreInterruptedSaves(path);
     const QFileInfo file(path);
     if (file.isFile() && IsProjectFileKind(path))
         OpenFileName(file.absoluteFilePath(), ProjectGeneration(path));
@@ -225,6 +237,7 @@ void TMainForm::AfterProjectChange()
 
 bool TMainForm::OpenFileName(const QString& path, int generation)
 {
+    restoreInterruptedSaves(path);
     TProjectRead read;
     try {
         // A file that cannot be read at all leaves the open project as it was.

@@ -251,8 +251,15 @@ void TProgramData::SetUnits(int code, TProjectTables& tables)
                            &StickupLength, &UserCriticalDepth})
         *v *= f.D;
     // The profile is cone resistance: converted as a stress; its views follow it.
-    ConvertCptPoints(tables.MotionInput(), f, code);
+    const int from = code == UnitSystem::English ? UnitSystem::SI : UnitSystem::English;
+    ConvertCptProfile(tables.MotionInput(), from, code);
     tables.RefreshCptView(code);
+}
+
+void ConvertCptProfile(TGraphPlot& profile, int fromCode, int toCode)
+{
+    if (fromCode != toCode)
+        ConvertCptPoints(profile, toCode == UnitSystem::English ? kToEnglish : kToSI, toCode);
 }
 
 namespace {

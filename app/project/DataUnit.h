@@ -190,6 +190,11 @@ struct TProjectRead {
 // A message of the project reader: the file's path on its first line, then `reason`.
 QString ProjectFileMessage(const QString& path, const QString& reason);
 
+// Converts a CPT profile (depth and cone resistance, ksf in English) held in unit
+// system `fromCode` to `toCode`, as a unit switch of the project does; nothing when
+// they are the same.
+void ConvertCptProfile(TGraphPlot& profile, int fromCode, int toCode);
+
 // Generation of a project file by its extension, case ignored: ".vd7d" 1,
 // ".vd6d" 2, ".vdd" 3; any other file is read like the oldest layout, 3.
 int ProjectGeneration(const QString& path);

@@ -1,5 +1,6 @@
 #include "MainSettings.h"
 
+#include <QFile>
 #include <QSettings>
 
 namespace veldo {
@@ -11,20 +12,24 @@ const QString kUpdateHost = QStringLiteral("Update Host");
 
 QString RecentKey(int n) { return QStringLiteral("File%1").arg(n); }
 
-QString DefaultIniPath()
-{
-    const QSettings user(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Brislo"), QStringLiteral("VELDO"));
-    return user.fileName();
-}
-
 } // namespace
 
 // No update-check host is built in: it is configured in the settings ("Update Host").
 const QString TMainSettings::DefaultUpdateHost;
 
-TMainSettings::TMainSettings() : iniPath_(DefaultIniPath()) {}
+// Qt parses a settings file once and tells a format error only to the first reader:
+// each constructor looks at the status of its own first reader.
+TMainSettings::TMainSettings()
+{
+    const QSettings user(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Brislo"), QStringLiteral("VELDO"));
+    iniPath_ = user.fileName();
+    setAsideUnreadable(user.status());
+}
 
-TMainSettings::TMainSettings(QString iniPath) : iniPath_(std::move(iniPath)) {}
+TMainSettings::TMainSettings(QString iniPath) : iniPath_(std::move(iniPath))
+{
+    setAsideUnreadable(QSettings(iniPath_, QSettings::IniFormat).status());
+}
 
 bool TMainSettings::KeyExists() const
 {
@@ -60,6 +65,16 @@ QString TMainSettings::Text(const QString& name) const
 {
     QSettings ini(iniPath_, QSettings::IniFormat);
     return ini.value(kGroup + QLatin1Char('/') + name).toString().trimmed();
+}
+
+void TMainSettings::setAsideUnreadable(QSettings::Status status)
+{
+    if (status != QSettings::FormatError)
+        return;
+    const QString kept = iniPath_ + QStringLiteral(".unreadable");
+    QFile::remove(kept);
+    if (QFile::rename(iniPath_, kept))
+        unreadableKeptAs_ = kept;
 }
 
 void TMainSettings::Write(const QString& editorPath, const QStringList& recentFiles) const

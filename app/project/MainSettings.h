@@ -4,6 +4,7 @@
 // most recent first) and "Update Host" (the web address the update check opens).
 #pragma once
 
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 
@@ -33,13 +34,22 @@ public:
     // Any other text value of the group, trimmed; empty when none is stored.
     QString Text(const QString& name) const;
 
+    // The name a settings file that could not be parsed was given when this object was
+    // made (its name + ".unreadable", replacing an earlier one), so that writing new
+    // settings loses nothing the user may still want from it; nullopt when the file
+    // read well or was missing.
+    const std::optional<QString>& UnreadableKeptAs() const { return unreadableKeptAs_; }
+
     // Writes the editor path and the ten recent entries; errors are ignored.
     void Write(const QString& editorPath, const QStringList& recentFiles) const;
 
     const QString& IniPath() const { return iniPath_; }
 
 private:
+    void setAsideUnreadable(QSettings::Status status);
+
     QString iniPath_;
+    std::optional<QString> unreadableKeptAs_;
 };
 
 } // namespace veldo

@@ -286,15 +286,18 @@ private:
     int generation_;
 };
 
-void ReadCptPoints(const std::filesystem::path& path, TProgramData& data, TProjectTables& tables)
+// Reads the points in the file's unit system and converts them to the project's;
+// returns the file's unit system (the project's when the file names no valid one).
+int ReadCptPoints(const std::filesystem::path& path, TProgramData& data, TProjectTables& tables)
 {
     TWordReader in(path);
-    in.ReadInteger(); // unit system: the values are in the project's
+    const int code = in.ReadInteger();
+    const int units = code == UnitSystem::English || code == UnitSystem::SI ? code : data.UnitSystem;
     const int count = ReadCount(in, kMaxCptPoints, "CPT points");
     TGraphPlot& plot = tables.MotionInput();
     SetCptProfile(plot, {}, data.UnitSystem); // the points follow one by one
     // English profiles are written in psf and kept in ksf.
-    const long double cone = data.UnitSystem == UnitSystem::English ? 1000.0L : 1.0L;
+    const long double cone = units == UnitSystem::English ? 1000.0L : 1.0L;
     TLine& curve = plot.Curve(0);
     for (int j = 0; j < count; ++j) {
         TFloatPoint point;
@@ -303,10 +306,18 @@ void ReadCptPoints(const std::filesystem::path& path, TProgramData& data, TProje
         curve.Points.push_back(point);
         data.Integers[kCptPointCountEntry] = j + 1;
     }
+    ConvertCptProfile(plot, units, data.UnitSystem);
+    return units;
+}
+
+QString UnitSystemText(int code)
+{
+    return code == UnitSystem::English ? QStringLiteral("English (ft, psf)") : QStringLiteral("SI (m, kPa)");
 }
 
 // The CPT profile beside the project file; none when there is no such file. Its
 // messages start with the CPT file's path: their line numbers are not the project's.
+// A file in the other unit system is converted, and the user is told.
 void ReadCptFile(TProgramData& data, TProjectTables& tables)
 {
     data.Integers[kCptPointCountEntry] = 0;
@@ -314,13 +325,17 @@ void ReadCptFile(TProgramData& data, TProjectTables& tables)
     std::error_code ec;
     if (!std::filesystem::exists(path, ec))
         return;
+    int units = data.UnitSystem;
     try {
-        ReadCptPoints(path, data, tables);
+        units = ReadCptPoints(path, data, tables);
     } catch (const EFileTooLarge&) {
         throw; // names the file already
     } catch (const EInOutError& e) {
         throw EInOutError(PathText(path).toStdString() + "\r" + e.what());
     }
+    if (units != data.UnitSystem)
+        Messages().Information(
+            Msg(TMsg::CptUnitsConverted, PathText(path), UnitSystemText(units), UnitSystemText(data.UnitSystem)));
 }
 
 // The line of the unit system and the first counts, the first line of numbers of

@@ -49,6 +49,7 @@ enum class TMsg {
     CptFileMissing,
     CptFileNotNamed,
     CptReadError,
+    CptUnitsConverted,
     // Project files.
     SaveChanges,
     SavingError,
@@ -56,6 +57,7 @@ enum class TMsg {
     ProjectWouldBeReplaced,
     GrlweapNotWritten,
     FolderNotWritable,
+    SaveInterrupted,
     // The analysis run.
     RunTaperAngle,
     RunModulus,
@@ -93,7 +95,8 @@ enum class TMsg {
     WorkbookExists,
     WorkbookNotWritten,
     WorkbookWritten,
-    // Editor, help and update check.
+    // Settings, editor, help and update check.
+    SettingsUnreadable,
     EditorError,
     HelpFileMissing,
     DocumentNotOpened,
@@ -151,12 +154,16 @@ inline constexpr std::array<TMessageEntry, static_cast<std::size_t>(TMsg::Count)
     {TMsg::CptFileMissing, u"File %1 does not exist"},
     {TMsg::CptFileNotNamed, u"No CPT data file is named."},
     {TMsg::CptReadError, u"There was an error reading the input CPT file."},
+    {TMsg::CptUnitsConverted,
+     u"The CPT file is in %2 units:\r%1\rIts points were converted to the project's %3 units."},
     {TMsg::SaveChanges, u"Do you want to save any changes?"},
     {TMsg::SavingError, u"An error occurred during saving"},
     {TMsg::LayerWithoutProperties, u"Layer %1 has no soil properties"},
     {TMsg::ProjectWouldBeReplaced, u"the project file would be replaced by its CPT file"},
     {TMsg::GrlweapNotWritten, u"Cannot write the GRLWeap data file %1: %2"},
     {TMsg::FolderNotWritable, u"The project cannot be saved in its folder:\r%1\rPlease choose another folder."},
+    {TMsg::SaveInterrupted,
+     u"A save of this file was interrupted and left it missing; its earlier version was put back:\r%1"},
     {TMsg::RunTaperAngle, u"Taper angle is large since it generates a negative diameter at tip of pile.\r"
                           u"Taper angle should be smaller than %1 degrees.\r"
                           u"Please check input data (Pile Material Window)"},
@@ -205,6 +212,8 @@ inline constexpr std::array<TMessageEntry, static_cast<std::size_t>(TMsg::Count)
     {TMsg::WorkbookExists, u"The workbook %1 exists. Replace it?"},
     {TMsg::WorkbookNotWritten, u"The workbook could not be written:\r%1\r%2"},
     {TMsg::WorkbookWritten, u"The workbook was written to %1."},
+    {TMsg::SettingsUnreadable,
+     u"The settings file could not be read:\r%1\rIt is kept as %2; the program starts with new settings."},
     {TMsg::EditorError, u"An error occurred in running the Word Processor"},
     {TMsg::HelpFileMissing, u"The help file was not found:\r%1"},
     {TMsg::DocumentNotOpened, u"The document \"%1\" could not be opened."},

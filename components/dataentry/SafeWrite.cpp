@@ -1,13 +1,19 @@
 #include "SafeWrite.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <clocale>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <system_error>
 
 #include <fcntl.h>
 #include <locale.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,29 +36,134 @@ bool present(const fs::path& p)
     return ::lstat(p.c_str(), &st) == 0;
 }
 
+constexpr const char* kTemporaryTag = "new";
+constexpr const char* kBackupTag = "old";
+constexpr std::size_t kReadablePart = 32; // bytes of the file name a left-over name repeats
+
+// The start every temporary and backup name of a file shares:
+// ".~" + up to 32 bytes of the file name (whole characters) + "." + a 64-bit FNV-1a
+// hash of the whole name in hex + ".". Short whatever the name's length.
+std::string leftOverStem(const std::string& name)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const unsigned char c : name)
+        hash = (hash ^ c) * 1099511628211ull;
+    std::size_t cut = std::min(name.size(), kReadablePart);
+    while (cut > 0 && cut < name.size() && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+        --cut; // not inside a UTF-8 character
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    return ".~" + name.substr(0, cut) + "." + hex + ".";
+}
+
+int ownProcessId() { return faults().processId != 0 ? faults().processId : static_cast<int>(::getpid()); }
+
+// stem + "<pid>-<n>." + tag
 fs::path uniqueBeside(const fs::path& target, const char* tag)
 {
     static std::atomic<unsigned> counter{0};
+    const std::string stem = leftOverStem(target.filename().string());
     while (true) {
-        fs::path candidate = target;
-        candidate += std::string(".~") + tag + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        const fs::path candidate = target.parent_path() / (stem + std::to_string(ownProcessId()) + "-" +
+                                                           std::to_string(counter++) + "." + tag);
         if (!present(candidate))
             return candidate;
     }
 }
 
-// The renames of one call, counted for the simulated fault; 0 or the system's error.
-class TRenames {
+// A temporary or backup a writer left beside a file.
+struct TLeftOver {
+    fs::path path;
+    int processId = 0;
+    bool backup = false;
+};
+
+// Parses "<pid>-<n>" + ending; nullopt when the text is not of that form.
+std::optional<int> processIdOf(std::string_view rest, std::string_view ending)
+{
+    if (rest.size() <= ending.size() || rest.substr(rest.size() - ending.size()) != ending)
+        return std::nullopt;
+    rest.remove_suffix(ending.size());
+    const std::size_t dash = rest.find('-');
+    int pid = 0;
+    unsigned n = 0;
+    const std::string_view pidText = rest.substr(0, dash);
+    if (dash == std::string_view::npos ||
+        std::from_chars(pidText.data(), pidText.data() + pidText.size(), pid).ptr != pidText.data() + pidText.size() ||
+        std::from_chars(rest.data() + dash + 1, rest.data() + rest.size(), n).ptr != rest.data() + rest.size() ||
+        pid <= 0)
+        return std::nullopt;
+    return pid;
+}
+
+// What an entry name is to the file `name`: its temporary or backup (also under the
+// longer names of earlier versions, name + ".~new<pid>-<n>" / ".~old<pid>-<n>").
+std::optional<TLeftOver> leftOverOf(const std::string& entry, const std::string& name)
+{
+    const std::string stem = leftOverStem(name);
+    for (const bool backup : {false, true}) {
+        const std::string tag = backup ? kBackupTag : kTemporaryTag;
+        std::optional<int> pid;
+        if (entry.starts_with(stem))
+            pid = processIdOf(std::string_view(entry).substr(stem.size()), "." + tag);
+        else if (entry.starts_with(name + ".~" + tag))
+            pid = processIdOf(std::string_view(entry).substr(name.size() + 2 + tag.size()), "");
+        if (pid)
+            return TLeftOver{{}, *pid, backup};
+    }
+    return std::nullopt;
+}
+
+bool processRuns(int pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+// The temporaries and backups of dead processes beside the file.
+std::vector<TLeftOver> leftOvers(const fs::path& file)
+{
+    std::vector<TLeftOver> found;
+    const std::string name = file.filename().string();
+    std::error_code ec;
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (auto leftOver = leftOverOf(it->path().filename().string(), name);
+            leftOver && !processRuns(leftOver->processId)) {
+            leftOver->path = file.parent_path() / it->path().filename();
+            found.push_back(std::move(*leftOver));
+        }
+    return found;
+}
+
+// Removes what killed writers left beside the file; a backup only while the file exists.
+void removeLeftOvers(const fs::path& file)
+{
+    const bool fileExists = present(file);
+    for (const TLeftOver& leftOver : leftOvers(file))
+        if (!leftOver.backup || fileExists)
+            ::unlink(leftOver.path.c_str());
+}
+
+// Thrown when the simulated kill stops a call.
+struct TStopped {};
+
+// The changes one call makes on the disk, counted for the simulated faults.
+class TSteps {
 public:
-    int Rename(const fs::path& from, const fs::path& to)
+    // A backup link or a rename: 0 or the system's error.
+    template <typename Operation> int Name(Operation operation)
     {
-        if (++count_ == faults().failingRename)
-            return EIO;
-        return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+        const int error = ++names_ == faults().failingStep ? EIO : operation();
+        Done();
+        return error;
+    }
+    // Any change: the simulated kill may stop the call after it.
+    void Done()
+    {
+        if (++done_ == faults().stopAfterStep)
+            throw TStopped{};
     }
 
 private:
-    int count_ = 0;
+    int names_ = 0;
+    int done_ = 0;
 };
 
 int writeAll(int fd, const std::string& bytes)
@@ -72,18 +183,43 @@ int writeAll(int fd, const std::string& bytes)
     return ::fsync(fd) == 0 ? 0 : errno;
 }
 
-// Writes the temporary; 0 or the system's error (the temporary is then gone).
-int writeTemporary(const fs::path& temporary, const std::string& bytes)
+// Writes a new file; 0 or the system's error (the file is then gone).
+int writeNewFile(const fs::path& path, const std::string& bytes)
 {
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         return errno;
     int error = writeAll(fd, bytes);
     if (::close(fd) != 0 && error == 0)
         error = errno;
     if (error != 0)
-        ::unlink(temporary.c_str());
+        ::unlink(path.c_str());
     return error;
+}
+
+// The whole file; nullopt with `error` set when it cannot be read.
+std::optional<std::string> readFile(const fs::path& path, int& error)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = errno;
+        return std::nullopt;
+    }
+    std::string bytes;
+    char buffer[65536];
+    ssize_t n = 0;
+    while ((n = ::read(fd, buffer, sizeof buffer)) != 0) {
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            error = errno;
+            ::close(fd);
+            return std::nullopt;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return bytes;
 }
 
 // A replaced file keeps its permissions.
@@ -92,6 +228,27 @@ void copyMode(const fs::path& from, const fs::path& to)
     struct stat st {};
     if (::stat(from.c_str(), &st) == 0)
         ::chmod(to.c_str(), st.st_mode & 07777);
+}
+
+// Whether a failed link means the file system keeps no second link to a file.
+bool linksUnsupported(int error) { return error == EPERM || error == EOPNOTSUPP || error == EMLINK || error == EXDEV; }
+
+// Keeps the file under the backup name too: a second link to it, or a copy where
+// the file system has none. 0 or the system's error.
+int keepBackup(const fs::path& file, const fs::path& backup)
+{
+    if (::link(file.c_str(), backup.c_str()) == 0)
+        return 0;
+    if (!linksUnsupported(errno))
+        return errno;
+    int error = 0;
+    const auto bytes = readFile(file, error);
+    if (!bytes)
+        return error;
+    error = writeNewFile(backup, *bytes);
+    if (error == 0)
+        copyMode(file, backup);
+    return error;
 }
 
 struct TSlot {
@@ -129,25 +286,26 @@ std::optional<TWriteFailure> refusal(const fs::path& target)
     return std::nullopt;
 }
 
-// Puts every target back as it was; false when an old file stays under its backup name.
-bool restore(std::vector<TSlot>& slots, std::string& note)
+// Puts every target back as it was: a placed file is replaced by its backup (or
+// removed when it is new); a backup whose file was not replaced is dropped.
+void restore(std::vector<TSlot>& slots, std::string& note)
 {
-    bool ok = true;
     for (auto s = slots.rbegin(); s != slots.rend(); ++s) {
-        if (s->backedUp) {
-            if (::rename(s->backup.c_str(), s->target.c_str()) != 0) {
+        if (s->placed && s->backedUp) {
+            if (::rename(s->backup.c_str(), s->target.c_str()) != 0)
                 note += " (the earlier file is kept as " + s->backup.string() + ")";
-                ok = false;
-            }
         } else if (s->placed) {
             ::unlink(s->target.c_str());
+        } else if (s->backedUp) {
+            ::unlink(s->backup.c_str());
         }
     }
-    return ok;
 }
 
-// Replaces targets that refusal() accepted.
-std::optional<TWriteFailure> replaceAccepted(const std::vector<std::pair<fs::path, fs::path>>& replacements)
+// Replaces targets that refusal() accepted: backups of every old file first, then
+// each temporary straight onto its target, then the backups go.
+std::optional<TWriteFailure> replaceAccepted(const std::vector<std::pair<fs::path, fs::path>>& replacements,
+                                             TSteps& steps)
 {
     std::vector<TSlot> slots;
     for (const auto& [temporary, target] : replacements) {
@@ -155,14 +313,13 @@ std::optional<TWriteFailure> replaceAccepted(const std::vector<std::pair<fs::pat
         slots.push_back({temporary, file, {}, present(file)});
     }
 
-    TRenames renames;
     std::optional<TWriteFailure> failure;
     for (TSlot& s : slots) {
         if (!s.hadOld)
             continue;
         copyMode(s.target, s.temporary);
-        s.backup = uniqueBeside(s.target, "old");
-        if (const int error = renames.Rename(s.target, s.backup)) {
+        s.backup = uniqueBeside(s.target, kBackupTag);
+        if (const int error = steps.Name([&] { return keepBackup(s.target, s.backup); })) {
             failure = TWriteFailure{s.target, SystemErrorText(error)};
             break;
         }
@@ -171,7 +328,8 @@ std::optional<TWriteFailure> replaceAccepted(const std::vector<std::pair<fs::pat
     for (TSlot& s : slots) {
         if (failure)
             break;
-        if (const int error = renames.Rename(s.temporary, s.target)) {
+        if (const int error =
+                steps.Name([&] { return ::rename(s.temporary.c_str(), s.target.c_str()) == 0 ? 0 : errno; })) {
             failure = TWriteFailure{s.target, SystemErrorText(error)};
             break;
         }
@@ -181,13 +339,25 @@ std::optional<TWriteFailure> replaceAccepted(const std::vector<std::pair<fs::pat
         restore(slots, failure->reason);
     } else {
         for (const TSlot& s : slots)
-            if (s.backedUp)
+            if (s.backedUp) {
                 ::unlink(s.backup.c_str());
+                steps.Done();
+            }
     }
     for (const TSlot& s : slots)
         if (!s.placed)
             ::unlink(s.temporary.c_str());
     return failure;
+}
+
+// Runs a call; the simulated kill ends it where it stands.
+template <typename Call> std::optional<TWriteFailure> untilStopped(Call call)
+{
+    try {
+        return call();
+    } catch (const TStopped&) {
+        return TWriteFailure{{}, kStoppedSave};
+    }
 }
 
 } // namespace
@@ -198,7 +368,27 @@ std::string SystemErrorText(int error)
     return english ? ::strerror_l(error, english) : std::generic_category().message(error);
 }
 
-fs::path TemporaryPathBeside(const fs::path& target) { return uniqueBeside(LinkTarget(target), "new"); }
+fs::path TemporaryPathBeside(const fs::path& target) { return uniqueBeside(LinkTarget(target), kTemporaryTag); }
+
+std::optional<fs::path> RestoreInterruptedSave(const fs::path& path)
+{
+    const fs::path file = LinkTarget(path);
+    if (present(file))
+        return std::nullopt;
+    std::optional<fs::path> newest;
+    fs::file_time_type newestTime{};
+    for (const TLeftOver& leftOver : leftOvers(file)) {
+        std::error_code ec;
+        const fs::file_time_type time = fs::last_write_time(leftOver.path, ec);
+        if (leftOver.backup && !ec && (!newest || time > newestTime)) {
+            newest = leftOver.path;
+            newestTime = time;
+        }
+    }
+    if (!newest || ::rename(newest->c_str(), file.c_str()) != 0)
+        return std::nullopt;
+    return newest;
+}
 
 fs::path LinkTarget(const fs::path& path)
 {
@@ -233,7 +423,12 @@ std::optional<TWriteFailure> ReplaceFilesTogether(const std::vector<std::pair<fs
                 ::unlink(temporary.c_str());
             return failure;
         }
-    return replaceAccepted(replacements);
+    for (const auto& replacement : replacements)
+        removeLeftOvers(LinkTarget(replacement.second));
+    return untilStopped([&] {
+        TSteps steps;
+        return replaceAccepted(replacements, steps);
+    });
 }
 
 std::optional<TWriteFailure> WriteFilesTogether(const std::vector<TFileContents>& files)
@@ -241,17 +436,23 @@ std::optional<TWriteFailure> WriteFilesTogether(const std::vector<TFileContents>
     for (const TFileContents& file : files)
         if (auto failure = refusal(file.path))
             return failure;
-    std::vector<std::pair<fs::path, fs::path>> replacements;
-    for (const TFileContents& file : files) {
-        const fs::path temporary = TemporaryPathBeside(file.path);
-        if (const int error = writeTemporary(temporary, file.bytes)) {
-            for (const auto& written : replacements)
-                ::unlink(written.first.c_str());
-            return TWriteFailure{file.path, SystemErrorText(error)};
+    for (const TFileContents& file : files)
+        removeLeftOvers(LinkTarget(file.path));
+    return untilStopped([&]() -> std::optional<TWriteFailure> {
+        TSteps steps;
+        std::vector<std::pair<fs::path, fs::path>> replacements;
+        for (const TFileContents& file : files) {
+            const fs::path temporary = TemporaryPathBeside(file.path);
+            if (const int error = writeNewFile(temporary, file.bytes)) {
+                for (const auto& written : replacements)
+                    ::unlink(written.first.c_str());
+                return TWriteFailure{file.path, SystemErrorText(error)};
+            }
+            replacements.emplace_back(temporary, file.path);
+            steps.Done();
         }
-        replacements.emplace_back(temporary, file.path);
-    }
-    return replaceAccepted(replacements);
+        return replaceAccepted(replacements, steps);
+    });
 }
 
 TScopedSafeWriteFaults::TScopedSafeWriteFaults(TSafeWriteFaults simulated) : previous_(faults())

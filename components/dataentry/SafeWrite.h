@@ -1,7 +1,11 @@
 // The one way the program replaces files: all of a set or none. New contents go
-// to temporary files beside their targets and are flushed to the disk; the old
-// files stay as backups until every new one is in place; on any failure every
-// target is put back byte-identical (one that did not exist is removed again).
+// to temporary files beside their targets and are flushed to the disk; each old
+// file is kept by a second link (a backup) before its new one is renamed straight
+// onto its name, so that every name holds the old or the new contents at every
+// instant, whatever stops the program. On any failure every target is put back
+// byte-identical (one that did not exist is removed again). Temporaries and backups
+// carry short names (a 255-byte file name can be saved) with the writer's process id,
+// so that a later save removes what a killed program left.
 #pragma once
 
 #include <filesystem>
@@ -45,6 +49,11 @@ std::string SystemErrorText(int error);
 // for a temporary of it.
 std::filesystem::path TemporaryPathBeside(const std::filesystem::path& target);
 
+// When the file (the file a link leads to) is missing but a save that was killed
+// kept a backup of it, puts the newest such backup back under its name and returns
+// the backup's path; nullopt when there was nothing to put back.
+std::optional<std::filesystem::path> RestoreInterruptedSave(const std::filesystem::path& file);
+
 // The file a path names after following every symbolic link (the path itself when it
 // is no link). The file need not exist.
 std::filesystem::path LinkTarget(const std::filesystem::path& path);
@@ -57,9 +66,15 @@ bool MayWrite(const std::filesystem::path& path);
 // can produce for a privileged user.
 struct TSafeWriteFaults {
     bool deviceFull = false;   // every write of contents fails with ENOSPC
-    int failingRename = 0;     // the n-th rename of a call (from 1) fails with EIO; 0 none
+    int failingStep = 0;       // the n-th backup link or rename of a call (from 1) fails with EIO; 0 none
     bool unprivileged = false; // MayWrite follows the permission bits even for root
+    int stopAfterStep = 0;     // the call stops after its n-th change on the disk as a kill would:
+                               // no rollback, no clean-up (it returns the reason kStoppedSave); 0 none
+    int processId = 0;         // the process id new temporaries and backups carry; 0 the program's own
 };
+
+// The reason a call stopped by `stopAfterStep` returns.
+inline constexpr const char* kStoppedSave = "stopped";
 
 // Sets the simulated faults for the life of the object.
 class TScopedSafeWriteFaults {

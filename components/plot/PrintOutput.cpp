@@ -6,14 +6,18 @@
 #include "SafeWrite.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QList>
 #include <QPainter>
 #include <QPrinter>
 
 #include <cerrno>
+#include <map>
+#include <optional>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace veldo {
@@ -42,6 +46,68 @@ void showPrinterFailure(const QPrinter& printer)
         Messages().Information(Msg(TMsg::PrinterNotOpened));
     else
         Messages().Information(Msg(TMsg::FileNotWritten, file, fileProblem(file)));
+}
+
+// A PDF is painted into memory and then written with the safe writer: a full disk or
+// a failure part-way reports the system's reason and leaves an earlier file as it was
+// (the printer's own file output would report success over a cut file).
+struct TPdfInMemory {
+    int fd = -1;
+    QString target;
+};
+
+std::map<const QPrinter*, TPdfInMemory>& pdfsInMemory()
+{
+    static std::map<const QPrinter*, TPdfInMemory> painting;
+    return painting;
+}
+
+// Points the printer at a file in memory instead of its PDF file (when one can be made).
+void paintPdfInMemory(QPrinter& printer)
+{
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
+        return;
+    const int fd = ::memfd_create("veldo-pdf", MFD_CLOEXEC);
+    if (fd < 0)
+        return; // the printer writes the file itself
+    pdfsInMemory()[&printer] = {fd, printer.outputFileName()};
+    printer.setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(fd));
+}
+
+// Gives the printer its PDF file back; the painted bytes (nullopt without a file in memory).
+std::optional<QByteArray> takePdfFromMemory(QPrinter& printer)
+{
+    const auto found = pdfsInMemory().find(&printer);
+    if (found == pdfsInMemory().end())
+        return std::nullopt;
+    const TPdfInMemory pdf = found->second;
+    pdfsInMemory().erase(found);
+    printer.setOutputFileName(pdf.target);
+    QFile memory;
+    ::lseek(pdf.fd, 0, SEEK_SET);
+    if (!memory.open(pdf.fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(pdf.fd);
+        return QByteArray();
+    }
+    return memory.readAll();
+}
+
+// A PDF ends with its end-of-file marker.
+bool completePdf(const QByteArray& bytes) { return bytes.startsWith("%PDF") && bytes.trimmed().endsWith("%%EOF"); }
+
+// Writes the painted PDF to the printer's file; false after showing why it failed.
+bool placePdf(const QPrinter& printer, const QByteArray& bytes)
+{
+    const QString file = printer.outputFileName();
+    QString reason;
+    if (!completePdf(bytes))
+        reason = Msg(TMsg::FileNotCompleted);
+    else if (const auto failure = WriteFilesTogether({{FileSystemPath(file), bytes.toStdString()}}))
+        reason = QString::fromStdString(failure->reason);
+    else
+        return true;
+    Messages().Information(Msg(TMsg::FileNotWritten, file, reason));
+    return false;
 }
 
 // The classic 16-colour table.
@@ -111,15 +177,21 @@ bool SaveBitmapFile(const QImage& image, const QString& path)
 
 bool BeginPrinting(QPainter& painter, QPrinter& printer)
 {
+    paintPdfInMemory(printer);
     if (painter.begin(&printer))
         return true;
+    takePdfFromMemory(printer);
     showPrinterFailure(printer);
     return false;
 }
 
 bool EndPrinting(QPainter& painter, QPrinter& printer)
 {
-    if (painter.end())
+    const bool ended = painter.end();
+    const std::optional<QByteArray> pdf = takePdfFromMemory(printer);
+    if (ended && pdf)
+        return placePdf(printer, *pdf);
+    if (ended)
         return true;
     showPrinterFailure(printer);
     return false;

@@ -24,11 +24,13 @@ QImage WithBitmapColors(const QImage& image, TBitmapColors colors);
 // On failure shows "The bitmap could not be written:" + CR + path + CR + reason.
 bool SaveBitmapFile(const QImage& image, const QString& path);
 
-// Begins painting on the printer. When it cannot begin shows, for output to a file,
+// Begins painting on the printer; a PDF is painted into memory and written when the
+// painting ends, all of it or nothing. When it cannot begin shows, for output to a file,
 // "The file could not be written:" + CR + path + CR + reason, else
 // "The printer could not be opened."
 bool BeginPrinting(QPainter& painter, QPrinter& printer);
-// Ends the page; a failure shows the message of BeginPrinting.
+// Ends the page and writes a PDF to its file (an earlier file stays when that fails);
+// a failure shows the message of BeginPrinting with the system's reason.
 bool EndPrinting(QPainter& painter, QPrinter& printer);
 
 } // namespace veldo

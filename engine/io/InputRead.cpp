@@ -282,7 +282,7 @@ void READ_CPT_TEXT(EngineState& S, std::string_view text, std::string_view fileN
 {
     RecordReader in(text, fileName);
     in.record();
-    in.integer(); // units code: the values are taken in the project's unit system
+    const int units = in.integer();
     S.CPT_COUNT = in.integer();
     requireRange("NUMBER OF CPT POINTS", S.CPT_COUNT, 0, MAX_CPT_POINTS);
     for (int i = 1; i <= S.CPT_COUNT; ++i) {
@@ -290,6 +290,11 @@ void READ_CPT_TEXT(EngineState& S, std::string_view text, std::string_view fileN
         S.CPT_DEPTH[i] = in.real();
         S.CPT_QC[i] = in.real();
     }
+    // The points are taken in the project's units: a file in the other system (edited
+    // by hand) would be misread by a factor.
+    if (S.CPT_COUNT > 0 && units != S.UNIT_SYSTEM)
+        refuse("UNIT SYSTEM OF THE CPT FILE", std::to_string(units),
+               "IS NOT THE UNIT SYSTEM OF THE PROJECT = " + std::to_string(S.UNIT_SYSTEM));
     S.CPT_ASCENDING = std::is_sorted(S.CPT_DEPTH.begin() + 1, S.CPT_DEPTH.begin() + 1 + S.CPT_COUNT);
 }
 

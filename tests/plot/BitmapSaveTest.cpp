@@ -7,6 +7,7 @@
 #include "PlotForm.h"
 #include "PltData.h"
 #include "PrintDialogs.h"
+#include "SafeWrite.h"
 #include "SaveAttb.h"
 
 #include <QAction>
@@ -165,6 +166,42 @@ TEST_F(BitmapSave, PrintingToPdfStartsWhereTheLastPdfWent)
     SaveAs(Path(QStringLiteral("pictures/e.bmp")), [](TdlgFormat& d) { return d.rbTrueColor; });
     form->MenuItem("PlotPrint")->trigger();
     EXPECT_EQ(printing->PdfFolder, Path(QStringLiteral("pdf")));
+}
+
+// A PDF that cannot be written on a full disk is reported with its path and the
+// system's reason; an earlier PDF of that name stays byte for byte.
+TEST_F(BitmapSave, PrintingToPdfOnAFullDiskKeepsTheEarlierFile)
+{
+    TScopedMessageRecorder messages;
+    TScopedPrintDialogs printing;
+    printing->PdfFile = Path(QStringLiteral("pdf/plot.pdf"));
+    const QByteArray earlier("%PDF-1.4\nearlier\n%%EOF\n");
+    {
+        QFile file(printing->PdfFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+    }
+    const auto pdfBytes = [&] {
+        QFile file(printing->PdfFile);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    {
+        TSafeWriteFaults full;
+        full.deviceFull = true;
+        const TScopedSafeWriteFaults simulated(full);
+        form->MenuItem("PlotPrint")->trigger();
+    }
+    EXPECT_EQ(messages->Texts(), std::vector<QString>{"The file could not be written:\r" + printing->PdfFile +
+                                                      "\rNo space left on device"});
+    EXPECT_EQ(pdfBytes(), earlier);
+    EXPECT_EQ(QDir(Path(QStringLiteral("pdf"))).entryList(QDir::Files | QDir::Hidden), QStringList{"plot.pdf"});
+
+    form->MenuItem("PlotPrint")->trigger();
+    EXPECT_EQ(messages->Texts().size(), 1u);
+    const QByteArray written = pdfBytes();
+    EXPECT_TRUE(written.startsWith("%PDF"));
+    EXPECT_TRUE(written.trimmed().endsWith("%%EOF"));
+    EXPECT_GT(written.size(), 1000);
 }
 
 } // namespace

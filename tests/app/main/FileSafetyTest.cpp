@@ -147,6 +147,27 @@ TEST_F(FileSafetyTest, SavingThroughLinksWritesTheLinkedFilesAndKeepsTheLinks)
     EXPECT_EQ(form.Data().UnitSystem, UnitSystem::SI);
 }
 
+// A save killed between its renames by an earlier version left the project file
+// missing beside its backup: opening the project from the recent files puts the backup
+// back under its name, says so and opens it.
+TEST_F(FileSafetyTest, AProjectLeftMissingByAKilledSaveIsPutBackOnOpen)
+{
+    const QString project = CopyExample(QStringLiteral("pipe"));
+    const QByteArray saved = Bytes(project);
+    Start({project});
+    Choose("FileMenu", "FileNew");
+    // Above the largest process id Linux hands out: a program no longer running.
+    const QString backup = project + QStringLiteral(".~old4194304-0");
+    ASSERT_TRUE(QFile::rename(project, backup));
+
+    Choose("FileMenu", "FileRecent1");
+    EXPECT_EQ(messages_->Texts(), std::vector<QString>{MessageText(TMsg::SaveInterrupted).arg(project)});
+    EXPECT_EQ(Form().Data().ProjectPath, project);
+    EXPECT_EQ(Form().Data().Title, "OPEN-ENDED STEEL PIPE PILE IN LAYERED SAND AND CLAY");
+    EXPECT_EQ(Bytes(project), saved);
+    EXPECT_FALSE(QFile::exists(backup));
+}
+
 // A project or CPT file the user may not write is refused before anything is written,
 // even when its folder allows the rename; Save As to another name still works. The
 // permission check follows the file's mode bits as for a user without privileges.

@@ -366,6 +366,30 @@ TEST_F(MainFormTest, ClosingAsksAndWritesTheSettings)
     EXPECT_TRUE(ini.contains("2015.7.7/Word Processor"));
 }
 
+// A settings file that cannot be parsed (a section line cut off) is kept beside under
+// its name + ".unreadable" before new settings are written, and the user is told once.
+TEST_F(MainFormTest, AnUnreadableSettingsFileIsKeptAndReported)
+{
+    const QByteArray damaged("[2015.7.7\r\nWord Processor=/opt/edit/bin/kate\r\nUpdate Host=http://updates.local/\r\n");
+    WriteText(SettingsFile(), damaged);
+    const QString project = CopyExample(QStringLiteral("PipeSandClay_English"), QStringLiteral("pipe"));
+    Start({project});
+    const QString kept = SettingsFile() + QStringLiteral(".unreadable");
+    EXPECT_EQ(messages_->Texts(),
+              std::vector<QString>{"The settings file could not be read:\r" + SettingsFile() + "\rIt is kept as " +
+                                   kept + "; the program starts with new settings."});
+    QFile old(kept);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), damaged);
+    QSettings fresh(SettingsFile(), QSettings::IniFormat);
+    EXPECT_EQ(fresh.status(), QSettings::NoError);
+    EXPECT_EQ(fresh.value("2015.7.7/File1").toString(), project);
+
+    form_.reset();
+    Start(); // a readable file: nothing more to say
+    EXPECT_EQ(messages_->Texts().size(), 1u);
+}
+
 TEST_F(MainFormTest, UnitsAndPileShapeMarkTheProjectModified)
 {
     TMainForm& form = Start();

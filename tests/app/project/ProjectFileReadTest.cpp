@@ -55,6 +55,16 @@ protected:
 
     TProjectRead Open(const QString& path) { return TProgramData::CreateFromFile(path, ProjectGeneration(path)); }
 
+    // The layered project switched to SI units and saved as "si.vd7d".
+    TProgramData SaveLayeredSi(TProjectTables& tables)
+    {
+        TProgramData data = MakeLayeredProject(tables);
+        data.SetUnits(UnitSystem::SI, tables);
+        data.ProjectPath = Path(QStringLiteral("si.vd7d"));
+        data.SaveToFile(tables);
+        return data;
+    }
+
     TScopedMessageRecorder messages_;
 };
 
@@ -106,15 +116,45 @@ TEST_F(ProjectReadTest, Generation3FileWithoutFactorsMethodsAndCriticalDepth)
 TEST_F(ProjectReadTest, SiProjectRoundTrip)
 {
     TProjectTables tables;
-    TProgramData data = MakeLayeredProject(tables);
-    data.SetUnits(UnitSystem::SI, tables);
-    data.ProjectPath = Path(QStringLiteral("si.vd7d"));
-    data.SaveToFile(tables);
+    TProgramData data = SaveLayeredSi(tables);
     const TProjectRead read = Open(data.ProjectPath);
     EXPECT_TRUE(read.Complete());
     EXPECT_EQ(read.data.UnitSystem, UnitSystem::SI);
     EXPECT_EQ(read.tables->D().Units(), UnitSystem::SI);
     EXPECT_EQ(DumpProject(read.data, *read.tables, 10), DumpProject(data, tables, 10));
+}
+
+// A CPT file in English units (ft, psf) beside an SI project, copied or edited by
+// hand, is converted on reading and the user is told, naming the file; the next save
+// writes it in SI. Hand conversion: 10 ft x 0.3048 = 3.048 m; 40000 psf = 40 ksf,
+// 1 ksf = 4.4482216 kN / (0.3048 m)^2 = 47.880259 kPa, so 40 ksf = 1915.21 kPa.
+TEST_F(ProjectReadTest, ACptFileInTheOtherUnitsIsConvertedAndReported)
+{
+    TProjectTables tables;
+    TProgramData data = SaveLayeredSi(tables);
+    const QString cpt = Path(QStringLiteral("si.cpt"));
+    WriteBytes(cpt, " 1 2\r\n  0.00E+00  2.00E+03\r\n  1.00E+01  4.00E+04\r\n");
+
+    TProjectRead read = Open(data.ProjectPath);
+    EXPECT_TRUE(read.Complete()) << read.error.toStdString();
+    EXPECT_EQ(messages_->Texts(),
+              std::vector<QString>{"The CPT file is in English (ft, psf) units:\r" + cpt +
+                                   "\rIts points were converted to the project's SI (m, kPa) units."});
+    const TLine& points = read.tables->MotionInput().Curve(0);
+    ASSERT_EQ(points.Points.size(), 2u);
+    EXPECT_NEAR(static_cast<double>(points.Points[1].Y), 3.048, 1e-9);
+    EXPECT_NEAR(static_cast<double>(points.Points[1].X), 1915.21, 0.01);
+    EXPECT_NEAR(static_cast<double>(points.Points[0].X), 95.76, 0.01);
+    read.data.SaveToFile(*read.tables);
+    EXPECT_EQ(ReadBytes(cpt), " 2 2\r\n  0.000000000E+00  9.576051796E+01\r\n  3.048000000E+00  1.915210359E+03\r\n");
+
+    // The same file beside an English project is read as it stands, without a word.
+    data.SetUnits(UnitSystem::English, tables);
+    data.SaveToFile(tables);
+    WriteBytes(cpt, " 1 1\r\n  1.00E+01  4.00E+04\r\n");
+    read = Open(data.ProjectPath);
+    EXPECT_EQ(messages_->Texts().size(), 1u);
+    EXPECT_EQ(static_cast<double>(read.tables->MotionInput().Curve(0).Points[0].X), 40.0);
 }
 
 // A project named with accents: saved beside its CPT file, read back whole (CPT

@@ -113,6 +113,7 @@ const std::map<std::string, StopCase>& stopCases()
         {"area-mode", {[](ProjectBuilder& p) { p.areaMode = 3; }, {}}},
         {"critical-depth-option", {[](ProjectBuilder& p) { p.criticalOption = 3; }, {}}},
         {"cpt-points", {{}, {}, " 1 1001\r\n"}},
+        {"cpt-units", {{}, {}, " 2 1\r\n  0.00E+00  2.00E+03\r\n"}},
     };
     return cases;
 }

@@ -260,6 +260,27 @@ TEST(CptRead, PointsInTheProjectUnitsAndTheEmptyProfile)
     }
 }
 
+// A CPT file in the other unit system (edited by hand) would be misread by a factor:
+// refused with status 1; an empty one has nothing to misread.
+TEST(CptRead, AFileInTheOtherUnitSystemIsRefused)
+{
+    auto S = std::make_unique<EngineState>();
+    S->UNIT_SYSTEM = UnitSystem::SI;
+    READ_CPT_TEXT(*S, " 1 0\r\n", "empty.cpt");
+    EXPECT_EQ(S->CPT_COUNT, 0);
+    try {
+        READ_CPT_TEXT(*S, " 1 1\r\n  1.00E+01  4.00E+04\r\n", "english.cpt");
+        FAIL() << "no refusal";
+    } catch (const RunStop& stop) {
+        EXPECT_EQ(stop.status(), 1);
+        EXPECT_EQ(stop.lines(),
+                  (std::vector<std::string>{"", "",
+                                            "          COMPUTATION DOES NOT PROCEED BECAUSE THE UNIT SYSTEM OF THE CPT "
+                                            "FILE = 1",
+                                            "          IS NOT THE UNIT SYSTEM OF THE PROJECT = 2"}));
+    }
+}
+
 } // namespace
 } // namespace veldo::test
 

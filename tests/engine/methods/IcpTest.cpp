@@ -350,9 +350,10 @@ protected:
         soft.sideFactor = 1;
         p.layers = {sand, clay, dense, soft};
         writeFile("job.vd7d", p.text());
-        writeFile("job.cpt", " 1 3\r\n0 0\r\n" + test::ProjectBuilder::num(10 * ft) + " " +
-                                 test::ProjectBuilder::num(80 * ksf) + "\r\n" + test::ProjectBuilder::num(30 * ft) +
-                                 " " + test::ProjectBuilder::num(120 * ksf) + "\r\n");
+        writeFile("job.cpt", std::string(english ? " 1" : " 2") + " 3\r\n0 0\r\n" + test::ProjectBuilder::num(10 * ft) +
+                                 " " + test::ProjectBuilder::num(80 * ksf) + "\r\n" +
+                                 test::ProjectBuilder::num(30 * ft) + " " + test::ProjectBuilder::num(120 * ksf) +
+                                 "\r\n");
         writeNames();
         auto S = std::make_unique<EngineState>();
         std::istringstream console;
