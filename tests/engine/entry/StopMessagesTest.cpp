@@ -113,6 +113,19 @@ const std::map<std::string, StopCase>& stopCases()
         {"area-mode", {[](ProjectBuilder& p) { p.areaMode = 3; }, {}}},
         {"critical-depth-option", {[](ProjectBuilder& p) { p.criticalOption = 3; }, {}}},
         {"cpt-points", {{}, {}, " 1 1001\r\n"}},
+        {"no-friction-angle",
+         {[](ProjectBuilder& p) {
+              p.layers[0].phi = 0;
+              p.layers[0].blowCount = 0;
+          },
+          {}}},
+        {"no-cone-resistance",
+         {[](ProjectBuilder& p) {
+              p.offshore = 1;
+              p.ticked = {0, 0, 0, 0, 0, 1, 0, 0, 0};
+              p.layers[0].blowCount = 0;
+          },
+          {}}},
     };
     return cases;
 }
