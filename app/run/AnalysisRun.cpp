@@ -339,11 +339,11 @@ QString ConeResistanceMessage(int layer, int method)
 
 QString NqMissingQuestion(const TValidationData& data)
 {
+    // API first, as the method names its Nq field.
     QStringList methods;
-    if (runs(data, Method::ApiRp2a))
-        methods << QStringLiteral("API RP-2A");
-    if (runs(data, Method::RevisedLambda))
-        methods << QStringLiteral("Revised Lambda");
+    for (int method : {Method::ApiRp2a, Method::RevisedLambda})
+        if (runs(data, method) && Method::ReadsNq(method))
+            methods << (method == Method::ApiRp2a ? QStringLiteral("API RP-2A") : QStringLiteral("Revised Lambda"));
     if (methods.isEmpty())
         return {};
     for (std::size_t i = 0; i < layersRead(data); ++i) {

@@ -12,8 +12,8 @@ namespace veldo {
 
 namespace {
 
-constexpr double kAbsent = 1e-10;      // a friction angle below this is not given
-constexpr double kNoConeValue = 1e-5;  // a layer Qc below this is not given
+constexpr double kAbsent = 1e-10;     // a friction angle below this is not given
+constexpr double kNoConeValue = 1e-5; // a layer Qc below this is not given
 const std::string kIndent(10, ' ');
 
 int soilTypeOf(const EngineState& S, int i)

@@ -106,8 +106,7 @@ TEST_F(SoilValueChecksTest, NqOfZeroAsksBeforeTheEndBearingOfApiAndLambdaIsZero)
 
     // On the methods window, Revised Lambda drives the load settlement and API is
     // unticked: Revised Lambda alone reads Nq, whose fields stay open to it.
-    auto& methods =
-        test::OpenByMenu<TfrmWaterDepth>(Form(), QStringLiteral("DataMenu"), QStringLiteral("DataMethods"));
+    auto& methods = test::OpenByMenu<TfrmWaterDepth>(Form(), QStringLiteral("DataMenu"), QStringLiteral("DataMethods"));
     test::Click(test::Child<QRadioButton>(methods, QStringLiteral("OptLamda")));
     auto& tabs = test::Child<QTabWidget>(methods, QStringLiteral("PageControl1"));
     QTest::mouseClick(tabs.tabBar(), Qt::LeftButton, {}, tabs.tabBar()->tabRect(1).center());

@@ -48,8 +48,9 @@ protected:
     }
     void expectStopped(const std::string& message)
     {
-        EXPECT_EQ(lastLines(message.empty() ? 0 : static_cast<size_t>(std::count(message.begin(), message.end(), '\n'))),
-                  message);
+        EXPECT_EQ(
+            lastLines(message.empty() ? 0 : static_cast<size_t>(std::count(message.begin(), message.end(), '\n'))),
+            message);
         EXPECT_EQ(readFile("job.vd7p"), ""); // no table, no plot block
         EXPECT_EQ(readFile("job.vd7o").find("PENETRATION"), std::string::npos);
     }
@@ -62,7 +63,8 @@ TEST_F(SoilRequirementsTest, ASandLayerWithoutFrictionAngleOrBlowCountAtOrAboveI
     p.layers[1].phi = 0;
     p.layers[1].blowCount = 0;
     EXPECT_EQ(run(p), 1);
-    expectStopped("\n\n" + kIndent + "COMPUTATION DOES NOT PROCEED BECAUSE LAYER 2 HAS NO FRICTION ANGLE AND NO BLOW COUNT\n");
+    expectStopped("\n\n" + kIndent +
+                  "COMPUTATION DOES NOT PROCEED BECAUSE LAYER 2 HAS NO FRICTION ANGLE AND NO BLOW COUNT\n");
 
     // A blow count in layer 1 estimates a friction angle only where none is given:
     // with 30 degrees there, layer 2 still has none.
@@ -126,7 +128,8 @@ TEST_F(SoilRequirementsTest, ACptMethodWithoutConeResistanceStops)
     p.ticked = {0, 0, 0, 0, 0, 1, 0, 0, 0};
     for (Layer& l : p.layers)
         l.blowCount = 0;
-    const std::string message = kIndent + "COMPUTATION DOES NOT PROCEED BECAUSE THE NGI METHOD NEEDS THE CONE RESISTANCE\n" +
+    const std::string message = kIndent +
+                                "COMPUTATION DOES NOT PROCEED BECAUSE THE NGI METHOD NEEDS THE CONE RESISTANCE\n" +
                                 kIndent + "LAYER 1 HAS NO QC AND NO BLOW COUNT, AND THE CPT DATA HOLDS NO POINTS\n";
     EXPECT_EQ(run(p, ""), 1); // no CPT file
     expectStopped(message);
