@@ -3,6 +3,7 @@
 // a cone resistance for a CPT-based method. The run stops with status 1 before any
 // table is written.
 #include <algorithm>
+#include <string>
 
 #include "EngineTestSupport.h"
 #include "RunDriver.h"
@@ -38,21 +39,13 @@ protected:
         testing::internal::GetCapturedStdout();
         return status;
     }
-    std::string lastLines(size_t n) const
-    {
-        const auto l = lines("job.vd7o");
-        std::string out;
-        for (size_t i = l.size() >= n ? l.size() - n : 0; i < l.size(); ++i)
-            out += l[i] + "\n";
-        return out;
-    }
+    // The report ends with the message; no table and no plot block were written.
     void expectStopped(const std::string& message)
     {
-        EXPECT_EQ(
-            lastLines(message.empty() ? 0 : static_cast<size_t>(std::count(message.begin(), message.end(), '\n'))),
-            message);
-        EXPECT_EQ(readFile("job.vd7p"), ""); // no table, no plot block
-        EXPECT_EQ(readFile("job.vd7o").find("PENETRATION"), std::string::npos);
+        const std::string report = readFile("job.vd7o");
+        EXPECT_TRUE(report.ends_with(message)) << report.substr(report.size() - std::min<size_t>(report.size(), 300));
+        EXPECT_EQ(report.find("PENETRATION"), std::string::npos);
+        EXPECT_EQ(readFile("job.vd7p"), "");
     }
 };
 
