@@ -412,7 +412,8 @@ void TDlgSoils::ApplyRules()
 }
 
 // Block 3 of the sand tab names the method its Ko serves: API; without API, USACE,
-// then Revised Lambda; with none of them the API texts stay.
+// then Revised Lambda; with none of them the API texts stay. The note says which
+// other methods read Ko (API, USACE, Revised Lambda) and Nq (API, Revised Lambda).
 void TDlgSoils::ApplySandBlock3()
 {
     const TProgramData& data = main_.Data();
@@ -424,13 +425,13 @@ void TDlgSoils::ApplySandBlock3()
     };
     const bool api = data.MethodTicked(Method::ApiRp2a);
     if (!api && data.MethodTicked(Method::Usace))
-        texts("3. Data for USACE Computation Method", "(Ko also used for Lambda Method)",
+        texts("3. Data for USACE Computation Method", "(Ko also used for API and Lambda; Nq for API and Lambda)",
               "(USACE recommends Ko=1.25 for compression", "and Ko=0.5 to 0.7 for tension)");
     else if (!api && data.MethodTicked(Method::RevisedLambda))
-        texts("3. Data for Revised Lambda Computation Method", "(Not used in other methods)",
+        texts("3. Data for Revised Lambda Computation Method", "(Ko also used for API and USACE; Nq also for API)",
               "(API recommends Ko=1 for full displacement", "piles and Ko=0.8 for open ended pipe piles)");
     else
-        texts("3. Data for API Computation Method", "(Ko also used for Lambda Method)",
+        texts("3. Data for API Computation Method", "(Ko also used for USACE and Lambda; Nq also for Lambda)",
               "(API recommends Ko=1 for full displacement", "piles and Ko=0.8 for open ended pipe piles)");
 }
 

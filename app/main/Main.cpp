@@ -47,7 +47,8 @@ const QString SandComment =
                    "Ko = 1 for full-displacement piles, and Ko = 0.8 for open-ended pipe piles\r"
                    "API recommendations for Nq (bearing capacity factor) may vary from 8 to 50 according to the "
                    "density of sand\r"
-                   "Ko and Nq are required input, but only used by the API method \r"
+                   "Ko and Nq are required input, but only used by the API method (Ko also by USACE and "
+                   "Revised Lambda, Nq also by Revised Lambda)\r"
                    "These values may be different for other computation methods (FHWA, USACE, etc.)\r"
                    "The interface friction angle is 5 degrees less than the inputted internal friction angle");
 

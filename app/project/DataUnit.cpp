@@ -126,8 +126,8 @@ TSoilPropertyUse SandPropertyUse(const TProgramData& data, int column)
                 data.MethodTicked(Method::ApiRp2a) || data.MethodTicked(Method::Usace) ||
                     data.MethodTicked(Method::RevisedLambda),
                 true, true};
-    case kSandNq:
-        return {true, data.MethodTicked(Method::ApiRp2a), true, true};
+    case kSandNq: // the end bearing of API and Revised Lambda
+        return {true, data.MethodTicked(Method::ApiRp2a) || data.MethodTicked(Method::RevisedLambda), true, true};
     case kSandQc:
         return OffshoreProperty(data, CptMethodTicked(data));
     case kSandUserSkin:

@@ -27,6 +27,7 @@ public:
 
 struct TProjectRead;
 class TWordReader;
+class TGraphPlot;
 
 // Entries of the integer table.
 constexpr int kIntegerTableSize = 289;
@@ -165,6 +166,9 @@ struct TSoilPropertyUse {
 // Nothing is used of a column the layout does not have or of a type other than sand,
 // clay and silt.
 TSoilPropertyUse SoilPropertyUse(const TProgramData& data, int soilType, int column);
+
+// The points of the CPT profile that the project's CPT file holds (and the engine reads).
+int SavedCptPointCount(const TProgramData& data, const TGraphPlot& profile);
 
 // Everything the user can change in a project and saves with it: its settings and
 // every value of its tables and CPT profile (not the last run's results, not the CPT

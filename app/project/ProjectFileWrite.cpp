@@ -158,14 +158,23 @@ void WriteOptionRecords(TRecordText& out, const TProgramData& data, const TProje
     out.Last(Num(data.UserCriticalDepth));
 }
 
+} // namespace
+
+int SavedCptPointCount(const TProgramData& data, const TGraphPlot& profile)
+{
+    const int available = profile.Curves.empty() ? 0 : profile.Curves.front().PointCount();
+    return std::max(0, std::min(data.CptPointCount(), available));
+}
+
+namespace {
+
 // The CPT file: the unit system and the point count, then depth and cone resistance
 // of each point at 10 significant digits (the file is the profile's only store).
 std::string CptFileText(const TProgramData& data, const TGraphPlot& plot)
 {
     // English profiles are kept in ksf and written in psf, as the engine reads them.
     const long double cone = data.UnitSystem == UnitSystem::English ? 1000.0L : 1.0L;
-    const int available = plot.Curves.empty() ? 0 : plot.Curves.front().PointCount();
-    const int count = std::max(0, std::min(data.CptPointCount(), available));
+    const int count = SavedCptPointCount(data, plot);
     TRecordText out;
     out.Last(" " + Int(data.UnitSystem) + " " + Int(count));
     for (int j = 0; j < count; ++j) {

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -114,6 +115,76 @@ bool layersOk(const TValidationData& d)
     return true;
 }
 
+bool runs(const TValidationData& d, int method)
+{
+    return d.ticked[static_cast<std::size_t>(method)] && (!Method::IsOffshore(method) || d.offshore);
+}
+
+// The first method that runs and reads the value, 0 when none does.
+template <typename Reads> int firstRunningReader(const TValidationData& d, Reads reads)
+{
+    for (int method = Method::First; method <= Method::Last; ++method)
+        if (runs(d, method) && reads(method))
+            return method;
+    return 0;
+}
+
+// The layers the methods read: those whose top lies above the bottom of the end-bearing
+// window below the tip (the engine reads no deeper).
+std::size_t layersRead(const TValidationData& d)
+{
+    const long double deepest = DeepestDepthRead(d.totalLength, d.outsideDiameter, d.units == UnitSystem::English);
+    std::size_t count = 0;
+    while (count < d.layers.size() && (count == 0 || d.layers[count - 1].bottom < deepest))
+        ++count;
+    return count;
+}
+
+bool bothZero(long double a, long double b) { return !(a > 0) && !(b > 0); }
+
+// A sand or silt layer with neither a friction angle nor a blow count at an end, and
+// no estimate from a blow count above it.
+bool frictionAngleOk(const TValidationData& d)
+{
+    bool blowCountAbove = false;
+    for (std::size_t i = 0; i < layersRead(d); ++i) {
+        const TValidationLayer& layer = d.layers[i];
+        if (layer.soilType == SoilType::Clay)
+            continue;
+        const bool read =
+            firstRunningReader(d, [&](int m) { return Method::ReadsFrictionAngle(m, layer.soilType); }) != 0;
+        const bool missing = bothZero(layer.frictionAngle[0], layer.blowCount[0]) ||
+                             bothZero(layer.frictionAngle[1], layer.blowCount[1]);
+        if (read && missing && !blowCountAbove) {
+            Messages().Warning(FrictionAngleMessage(static_cast<int>(i) + 1, layer.soilType));
+            return false;
+        }
+        // Only a layer without a friction angle takes an estimate from its blow count,
+        // and the last estimate carries down.
+        blowCountAbove = blowCountAbove || (bothZero(layer.frictionAngle[0], layer.frictionAngle[1]) &&
+                                            !bothZero(layer.blowCount[0], layer.blowCount[1]));
+    }
+    return true;
+}
+
+// A CPT-based method and a sand layer whose cone resistance would be 0: no CPT points,
+// no Qc and no blow count.
+bool coneResistanceOk(const TValidationData& d)
+{
+    const int method = firstRunningReader(d, Method::ReadsConeResistance);
+    if (method == 0 || d.cptPoints > 0)
+        return true;
+    for (std::size_t i = 0; i < layersRead(d); ++i) {
+        const TValidationLayer& layer = d.layers[i];
+        if (layer.soilType == SoilType::Sand && bothZero(layer.qc[0], layer.qc[1]) &&
+            bothZero(layer.blowCount[0], layer.blowCount[1])) {
+            Messages().Warning(ConeResistanceMessage(static_cast<int>(i) + 1, method));
+            return false;
+        }
+    }
+    return true;
+}
+
 // Wait cursor for the life of the object (only where a GUI application runs).
 class TWaitCursor {
 public:
@@ -198,6 +269,13 @@ bool tablesReachTipOrAccepted(const TValidationData& input)
     return question.isEmpty() || Messages().Question(question, TQuestionButtons::YesNo) == TMessageAnswer::Yes;
 }
 
+// True when no sand layer lacks Nq or the user runs all the same.
+bool nqGivenOrAccepted(const TValidationData& input)
+{
+    const QString question = NqMissingQuestion(input);
+    return question.isEmpty() || Messages().Question(question, TQuestionButtons::YesNo) == TMessageAnswer::Yes;
+}
+
 bool blank(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
 
 } // namespace
@@ -246,6 +324,38 @@ QString LayerOrderMessage(int layer, long double bottom, long double previousBot
 
 QString UnitWeightMessage(int layer) { return Msg(TMsg::RunUnitWeight, QString::number(layer)); }
 
+QString FrictionAngleMessage(int layer, int soilType)
+{
+    return Msg(TMsg::RunFrictionAngle, QString::number(layer),
+               soilType == SoilType::Silt ? QStringLiteral("Silt") : QStringLiteral("Sand"));
+}
+
+QString ConeResistanceMessage(int layer, int method)
+{
+    const QString name = method == Method::Ngi      ? QStringLiteral("NGI")
+                         : method == Method::IcpMtd ? QStringLiteral("ICP/MTD")
+                         : method == Method::Fugro  ? QStringLiteral("Fugro")
+                                                    : QStringLiteral("UWA");
+    return Msg(TMsg::RunConeResistance, name, QString::number(layer));
+}
+
+QString NqMissingQuestion(const TValidationData& data)
+{
+    // API first, as the method names its Nq field.
+    QStringList methods;
+    for (int method : {Method::ApiRp2a, Method::RevisedLambda})
+        if (runs(data, method) && Method::ReadsNq(method))
+            methods << (method == Method::ApiRp2a ? QStringLiteral("API RP-2A") : QStringLiteral("Revised Lambda"));
+    if (methods.isEmpty())
+        return {};
+    for (std::size_t i = 0; i < layersRead(data); ++i) {
+        const TValidationLayer& layer = data.layers[i];
+        if (layer.soilType == SoilType::Sand && (!(layer.nq[0] > 0) || !(layer.nq[1] > 0)))
+            return Msg(TMsg::RunNqMissing, QString::number(i + 1), methods.join(QStringLiteral(" and ")));
+    }
+    return {};
+}
+
 QString TipNotInTablesQuestion(const TValidationData& data)
 {
     if (!(data.increment > 0) || !(data.totalLength > 0))
@@ -270,7 +380,9 @@ bool ValidateInput(const TValidationData& data)
     const bool modulus = modulusOk(data);
     const bool length = totalLengthOk(data);
     const bool layers = layersOk(data);
-    return taper && modulus && length && layers;
+    const bool friction = frictionAngleOk(data);
+    const bool cone = coneResistanceOk(data);
+    return taper && modulus && length && layers && friction && cone;
 }
 
 // ---- Files of a run -----------------------------------------------------------
@@ -428,7 +540,7 @@ void TAnalysisRun::Run()
             Messages().Information(ReinitializeText); // the results are the run's in progress
             return;
         }
-        if (!tablesReachTipOrAccepted(input)) {
+        if (!tablesReachTipOrAccepted(input) || !nqGivenOrAccepted(input)) {
             stopAfterSave(paths);
             return;
         }

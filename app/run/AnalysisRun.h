@@ -28,6 +28,11 @@ struct TValidationLayer {
     long double unitWeightTop = 1;    // property table column 0, top row
     long double unitWeightBottom = 1; // property table column 0, bottom row
     long double bottom = 0;           // `D` column 1, ft / m
+    // Sand and silt: friction angle and blow count; sand: Nq and Qc. Top row, bottom row.
+    std::array<long double, 2> frictionAngle{1, 1};
+    std::array<long double, 2> blowCount{};
+    std::array<long double, 2> nq{1, 1};
+    std::array<long double, 2> qc{};
 };
 
 // The project values that the checks read.
@@ -42,6 +47,8 @@ struct TValidationData {
     long double modulus = 0;
     bool circular = true;      // names the pile properties window of the total length
     long double increment = 1; // ft / m, the capacity tables' step
+    bool offshore = false;     // NGI, ICP/MTD, Fugro and UWA run only when on
+    int cptPoints = 0;         // points of the CPT file the engine reads
     std::vector<TValidationLayer> layers;
 };
 
@@ -54,9 +61,15 @@ QString TotalLengthMessage(bool circular);
 QString LayerOrderMessage(int layer, long double bottom, long double previousBottom, int units);
 QString UnitWeightMessage(int layer);
 
+QString FrictionAngleMessage(int layer, int soilType);
+QString ConeResistanceMessage(int layer, int method);
+
 // The question asked before a run whose capacity tables would end above the pile tip
 // (the total length not a whole multiple of the increment), empty when they reach it.
 QString TipNotInTablesQuestion(const TValidationData& data);
+// The question asked before a run where API RP-2A or Revised Lambda would take an
+// end bearing of 0 from a sand layer without Nq, empty when there is none.
+QString NqMissingQuestion(const TValidationData& data);
 
 // Runs every check in order; each failing one shows its warning box. True when the
 // input may go to the engine.

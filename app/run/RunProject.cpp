@@ -37,6 +37,18 @@ TValidationLayer validationLayer(const TProjectTables& tables, int row)
         layer.remoldedTop = properties->Cell(kClayRemolded, 0).AsFloat();
         layer.remoldedBottom = properties->Cell(kClayRemolded, 1).AsFloat();
     }
+    // Friction angle and blow count share their columns in sand and silt.
+    static_assert(int{kSandFriction} == int{kSiltFriction} && int{kSandBlowCount} == int{kSiltBlowCount});
+    const bool granular = layer.soilType == SoilType::Sand || layer.soilType == SoilType::Silt;
+    for (int end = 0; bothEnds && granular && end < 2; ++end) {
+        const auto e = static_cast<std::size_t>(end);
+        layer.frictionAngle[e] = properties->Cell(kSandFriction, end).AsFloat();
+        layer.blowCount[e] = properties->Cell(kSandBlowCount, end).AsInteger();
+        if (layer.soilType == SoilType::Sand) {
+            layer.nq[e] = properties->Cell(kSandNq, end).AsFloat();
+            layer.qc[e] = properties->Cell(kSandQc, end).AsFloat();
+        }
+    }
     return layer;
 }
 
@@ -66,6 +78,8 @@ TValidationData ValidationDataOf(const TProgramData& data, const TProjectTables&
     v.modulus = data.Modulus;
     v.circular = data.Circular;
     v.increment = data.IncrementLength;
+    v.offshore = data.OffshoreMethodsOn();
+    v.cptPoints = SavedCptPointCount(data, tables.MotionInput());
     for (int row = 0; row < tables.D().RowCount(); ++row)
         v.layers.push_back(validationLayer(tables, row));
     return v;

@@ -68,6 +68,9 @@ enum class TMsg {
     RunLayerOrder,
     RunUnitWeight,
     RunTipNotInTables,
+    RunFrictionAngle,
+    RunConeResistance,
+    RunNqMissing,
     MethodIcpMtd,
     MethodFugro,
     MethodUwa,
@@ -186,6 +189,12 @@ inline constexpr std::array<TMessageEntry, static_cast<std::size_t>(TMsg::Count)
     {TMsg::RunTipNotInTables, u"The total length (%1) is not a whole multiple of the increment (%2): the results "
                               u"end at %3, above the pile tip. Run anyway? (The increment is set in the Control "
                               u"Options window.)"},
+    {TMsg::RunFrictionAngle, u"Friction angle or SPT blow count for layer %1 should be greater than zero.\r"
+                             u"Please check input data (Soils/%2 Window)"},
+    {TMsg::RunConeResistance, u"%1 needs the cone resistance: layer %2 has no Qc and no blow count, and the CPT data "
+                              u"holds no points.\r"
+                              u"Please check input data (Soils/Sand Window or Data of Cone Penetration Test window)"},
+    {TMsg::RunNqMissing, u"Nq is 0 in sand layer %1: the end bearing of %2 will be 0 there. Run anyway?"},
     {TMsg::MethodIcpMtd, u"while using ICP/MTD Method."},
     {TMsg::MethodFugro, u"while using Fugro Method."},
     {TMsg::MethodUwa, u"while using UWA Method."},

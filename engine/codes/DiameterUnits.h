@@ -11,4 +11,13 @@ inline constexpr double kMillimetresPerMetre = 1000.0;
 // The diameter unit per depth unit: 12 in per ft in English units, 1000 mm per m in SI.
 constexpr double DiameterUnitsPerDepthUnit(bool english) { return english ? kInchesPerFoot : kMillimetresPerMetre; }
 
+// The end bearing at the tip averages the soil from 1.5 pile diameters above the tip to
+// 1.5 below it: the methods read the soil down to that depth (ft or m).
+inline constexpr double kEndBearingWindowDiameters = 1.5;
+template <typename Real> constexpr Real DeepestDepthRead(Real totalLength, Real outsideDiameter, bool english)
+{
+    return totalLength + static_cast<Real>(kEndBearingWindowDiameters) * outsideDiameter /
+                             static_cast<Real>(DiameterUnitsPerDepthUnit(english));
+}
+
 } // namespace veldo

@@ -54,6 +54,22 @@ inline constexpr int Clay = 2;
 inline constexpr int Silt = 3;
 } // namespace SoilType
 
+// Which soil values each capacity method reads.
+namespace Method {
+// The friction angle of a sand layer, and of a silt layer (which USACE alone takes).
+constexpr bool ReadsFrictionAngle(int method, int soilType)
+{
+    if (soilType == SoilType::Silt)
+        return method == Usace;
+    return soilType == SoilType::Sand && (method == Fhwa || method == Usace || method == RevisedLambda ||
+                                          method == ApiRp2a || method == IcpMtd || method == Uwa);
+}
+// The bearing capacity factor Nq of a sand layer, for its end bearing.
+constexpr bool ReadsNq(int method) { return method == RevisedLambda || method == ApiRp2a; }
+// The cone resistance of a sand layer (from the layer, the CPT points or the blow count).
+constexpr bool ReadsConeResistance(int method) { return IsOffshore(method); }
+} // namespace Method
+
 // Pile-end flag.
 namespace PileEnd {
 inline constexpr int Open = 0;

@@ -16,6 +16,7 @@
 #include "PlotData.h"
 #include "SideBySide.h"
 #include "SoilProfile.h"
+#include "SoilRequirements.h"
 #include "TzVerification.h"
 #include "Usace.h"
 #include "Uwa.h"
@@ -215,6 +216,8 @@ void COMPUTATION_LOOP(EngineState& S)
     for (S.PASS = 1; S.PASS <= 2; ++S.PASS) {
         BUILD_SEGMENT_TABLE(S);
         PREPARE_SOIL_PROFILE(S);
+        if (S.PASS == 1)
+            REQUIRE_SOIL_VALUES(S);
         for (int index : {MethodIndex::Fhwa, MethodIndex::Usace, MethodIndex::RevisedLambda})
             COMMON_STEPS(S, index);
         if (S.PASS == 1)

@@ -242,18 +242,28 @@ TEST_F(LayerPropertiesWindowTest, SandBlock3FollowsApiUsaceAndLambda)
     Close();
 
     Data().SetMethodTicked(2, false);
-    Data().SetMethodTicked(3, true); // Revised Lambda alone
+    Data().SetMethodTicked(3, true); // Revised Lambda alone: its end bearing reads Nq
     Open(1);
     ASSERT_NE(Label(QStringLiteral("3. Data for Revised Lambda Computation Method")), nullptr);
+    EXPECT_NE(Label(QStringLiteral("(Ko also used for API and USACE; Nq also for API)")), nullptr);
     EXPECT_NE(Label(QStringLiteral("(API recommends Ko=1 for full displacement")), nullptr);
     EXPECT_TRUE(Field(7).isEnabled());
-    EXPECT_FALSE(Field(9).isEnabled());
+    EXPECT_TRUE(Field(9).isEnabled());
+    EXPECT_TRUE(Field(10).isEnabled());
     Close();
+
+    Data().SetMethodTicked(2, true); // USACE and Revised Lambda: the USACE texts, Nq for Lambda
+    Open(1);
+    ASSERT_NE(Label(QStringLiteral("3. Data for USACE Computation Method")), nullptr);
+    EXPECT_NE(Label(QStringLiteral("(Ko also used for API and Lambda; Nq for API and Lambda)")), nullptr);
+    EXPECT_TRUE(Field(9).isEnabled());
+    Close();
+    Data().SetMethodTicked(2, false);
 
     Data().SetMethodTicked(4, true); // API: Ko and Nq
     Open(1);
     ASSERT_NE(Label(QStringLiteral("3. Data for API Computation Method")), nullptr);
-    EXPECT_NE(Label(QStringLiteral("(Ko also used for Lambda Method)")), nullptr);
+    EXPECT_NE(Label(QStringLiteral("(Ko also used for USACE and Lambda; Nq also for Lambda)")), nullptr);
     EXPECT_TRUE(Field(7).isEnabled());
     EXPECT_TRUE(Field(10).isEnabled());
 }

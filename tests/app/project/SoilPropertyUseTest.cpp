@@ -52,7 +52,7 @@ const std::vector<TUseCase> kCases{
      {Method::RevisedLambda},
      Flag::On,
      PileType::SteelPipe,
-     "SETK SETK SETK SETK S-TK S-TK S--K S--K",
+     "SETK SETK SETK SETK SETK S-TK S--K S--K", // its sand end bearing reads Nq
      "SETK SETK SETK S-TK S-TK S-TK S--K S--K -ETK",
      kSiltUse},
     {"API RP 2A",

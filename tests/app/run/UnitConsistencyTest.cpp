@@ -428,6 +428,17 @@ void TickAll(TProgramData& d)
     d.OffshoreMethods = 1;
 }
 
+// Every method ticked on a project without CPT points: the sand layers get a blow count,
+// from which the CPT-based methods estimate the cone resistance they cannot run without.
+void TickAllWithBlowCounts(TProgramData& d, TProjectTables& tables)
+{
+    TickAll(d);
+    for (int row = 0; row < tables.D().RowCount(); ++row)
+        if (tables.D().Cell(kLayerSoilType, row).AsInteger() == SoilType::Sand)
+            for (int j = 0; j < 2; ++j)
+                tables.LayerTable(row)->Cell(kSandBlowCount, j).SetInteger(20 + 5 * (row + j));
+}
+
 TEST_F(UnitConsistencyTest, ExampleProjects)
 {
     // English pipe: FHWA, USACE, Revised Lambda and API RP-2A, 17 printed points, 12
@@ -470,8 +481,8 @@ TEST_F(UnitConsistencyTest, EnglishPipeVariations)
         d.Modulus = 4000000;
     });
     // An HP 14 x 73 H-pile: perimeter 83.3 in, steel area 21.4 in2.
-    Check(kPipe, "H-pile, every method ticked", [](TProgramData& d, TProjectTables&) {
-        TickAll(d);
+    Check(kPipe, "H-pile, every method ticked", [](TProgramData& d, TProjectTables& tables) {
+        TickAllWithBlowCounts(d, tables);
         d.Circular = false;
         d.PileType = 6;
         d.Perimeter = 83.3L;
@@ -479,7 +490,7 @@ TEST_F(UnitConsistencyTest, EnglishPipeVariations)
         d.ClosedEnded = true;
     });
     Check(kPipe, "pipe, every method ticked, offshore methods on",
-          [](TProgramData& d, TProjectTables&) { TickAll(d); });
+          [](TProgramData& d, TProjectTables& tables) { TickAllWithBlowCounts(d, tables); });
     Check(kPipe, "pipe, zero-friction length, end section, constant area", [](TProgramData& d, TProjectTables&) {
         d.ZeroFrictionLength = 6;
         d.EndSectionLength = 10;
@@ -520,7 +531,7 @@ TEST_F(UnitConsistencyTest, EnglishPipeVariations)
     });
     // The clay layer from 15 to 45 ft replaced by silt (pcf, degrees, blows, -, psf).
     Check(kPipe, "pipe with a silt layer, every method ticked", [](TProgramData& d, TProjectTables& tables) {
-        TickAll(d);
+        TickAllWithBlowCounts(d, tables);
         tables.D().Cell(kLayerSoilType, 1).SetInteger(SoilType::Silt);
         TGridTable& silt = *tables.LayerTable(1);
         const double ends[2][5] = {{60, 28, 8, 1.0, 500}, {62, 29, 10, 1.0, 650}};

@@ -114,6 +114,19 @@ const std::map<std::string, StopCase>& stopCases()
         {"critical-depth-option", {[](ProjectBuilder& p) { p.criticalOption = 3; }, {}}},
         {"cpt-points", {{}, {}, " 1 1001\r\n"}},
         {"cpt-units", {{}, {}, " 2 1\r\n  0.00E+00  2.00E+03\r\n"}},
+        {"no-friction-angle",
+         {[](ProjectBuilder& p) {
+              p.layers[0].phi = 0;
+              p.layers[0].blowCount = 0;
+          },
+          {}}},
+        {"no-cone-resistance",
+         {[](ProjectBuilder& p) {
+              p.offshore = 1;
+              p.ticked = {0, 0, 0, 0, 0, 1, 0, 0, 0};
+              p.layers[0].blowCount = 0;
+          },
+          {}}},
     };
     return cases;
 }
