@@ -5,14 +5,17 @@
 
 #include "HelpPages.h"
 
+#include <QRegularExpression>
+
 namespace veldo::test {
 namespace {
 
-// Text without blanks and with straight quotes, so that line breaks and the
-// typesetter's quotes of a PDF do not matter.
+// Text without blanks, page numbers at page breaks, and with straight quotes, so that
+// line and page breaks and the typesetter's quotes of a PDF do not matter.
 QString Squeezed(const QString& text)
 {
-    QString s = Normalized(text);
+    QString s = Normalized(QString(text).replace(QRegularExpression(QStringLiteral("\\s*\\n\\d+\\s*\\f")),
+                                                 QStringLiteral(" ")));
     for (const QChar quote : {QChar(0x201C), QChar(0x201D)})
         s.replace(quote, QLatin1Char('"'));
     s.remove(QLatin1Char(' '));
