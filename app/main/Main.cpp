@@ -186,8 +186,9 @@ void TMainForm::OpenCommandLineProject()
     // Only the file name counts: a folder may hold a "." of its own.
     if (!QFileInfo(path).fileName().contains(QLatin1Char('.')))
         path += QStringLiteral(".") + DefaultExtension;
+    // Whatever is not a folder is opened, so that a pipe or a device is refused with a message.
     const QFileInfo file(path);
-    if (file.isFile() && IsProjectFileKind(path))
+    if (file.exists() && !file.isDir() && IsProjectFileKind(path))
         OpenFileName(file.absoluteFilePath(), ProjectGeneration(path));
 }
 
@@ -207,6 +208,8 @@ void TMainForm::NewDefaultProject()
 {
     CloseAllChildren();
     data_ = TProgramData::CreateDefault(*tables_);
+    projectLock_.Release();
+    projectStamp_.reset();
     results_ = false;
     partlyReadFrom_.clear();
     SetModified(false);
@@ -223,8 +226,21 @@ void TMainForm::AfterProjectChange()
     CheckSpeedButtons();
 }
 
+bool TMainForm::TakeLockOf(const std::filesystem::path& project, TProjectLock& lock) const
+{
+    if (projectLock_.Holds(project) || lock.Take(project))
+        return true;
+    Messages().Information(Msg(TMsg::ProjectOpenElsewhere, PathText(project)));
+    return false;
+}
+
 bool TMainForm::OpenFileName(const QString& path, int generation)
 {
+    const std::filesystem::path file = FileSystemPath(path);
+    TProjectLock lock; // let go again unless the project opens
+    if (!TakeLockOf(file, lock))
+        return false;
+    const std::optional<TFileStamp> stamp = TFileStamp::Of(file);
     TProjectRead read;
     try {
         // A file that cannot be read at all leaves the open project as it was.
@@ -238,11 +254,17 @@ bool TMainForm::OpenFileName(const QString& path, int generation)
     SetModified(false);
     RememberChosenFile(TFileKind::Project, QFileInfo(path).absoluteFilePath());
     if (read.Complete()) {
+        if (!projectLock_.Holds(file))
+            projectLock_ = std::move(lock);
+        projectStamp_ = stamp;
         QDir::setCurrent(QFileInfo(path).absolutePath());
         if (PlotFileExists())
             SetResultsFlag(ReadPlotFile(TRunPaths::ForProject(ProjectPath()).plotData, false));
         UpdatePrevFile(path);
     } else {
+        // Untitled: no file of its own to keep.
+        projectLock_.Release();
+        projectStamp_.reset();
         partlyReadFrom_ = QFileInfo(path).absoluteFilePath(); // untitled: Save As starts there
     }
     AfterProjectChange();
@@ -286,6 +308,7 @@ TSaveResult TMainForm::SaveToProjectPath()
         saveError_ = QString::fromStdString(error.what()); // the project stays modified
         return TSaveResult::Failed;
     }
+    projectStamp_ = TFileStamp::Of(FileSystemPath(data_.ProjectPath));
     SetModified(false);
     return TSaveResult::Saved;
 }
@@ -301,7 +324,8 @@ TSaveResult TMainForm::SaveAs()
     const QString title = QStringLiteral("Save ") + CaptionFileName() + QStringLiteral(" As");
     const auto chosen = dialogs_.SaveAs(this, title, SaveFilter, DefaultExtension, fileName);
     TSaveResult result = TSaveResult::Cancelled;
-    if (chosen) {
+    TProjectLock lock; // of the chosen file; let go again unless the project is saved there
+    if (chosen && TakeLockOf(FileSystemPath(*chosen), lock)) {
         const QString previous = data_.ProjectPath;
         data_.ProjectPath = *chosen;
         try {
@@ -313,6 +337,8 @@ TSaveResult TMainForm::SaveAs()
         if (result == TSaveResult::Failed) {
             data_.ProjectPath = previous; // nothing was written under the new name
         } else {
+            if (!projectLock_.Holds(FileSystemPath(*chosen)))
+                projectLock_ = std::move(lock);
             partlyReadFrom_.clear();
             RememberChosenFile(TFileKind::Project, *chosen);
         }
@@ -338,7 +364,19 @@ TSaveResult TMainForm::SaveForRun()
         Messages().Information(Msg(TMsg::FolderNotWritable, PathText(folder)));
         return SaveAs();
     }
+    if (!OverwriteAccepted(project))
+        return TSaveResult::Cancelled;
     return SaveToProjectPath();
+}
+
+bool TMainForm::OverwriteAccepted(const std::filesystem::path& project) const
+{
+    // A file that is gone holds nothing to lose.
+    const std::optional<TFileStamp> now = TFileStamp::Of(project);
+    if (!projectStamp_ || !now || *now == *projectStamp_)
+        return true;
+    return Messages().Question(Msg(TMsg::ProjectChangedOutside, PathText(project)), TQuestionButtons::YesNo) ==
+           TMessageAnswer::Yes;
 }
 
 // ---- Close, activation and dropped files -----------------------------------------

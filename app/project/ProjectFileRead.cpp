@@ -315,7 +315,7 @@ void ReadCptFile(TProgramData& data, TProjectTables& tables)
         return;
     try {
         ReadCptPoints(path, data, tables);
-    } catch (const EFileTooLarge&) {
+    } catch (const EFileRefused&) {
         throw; // names the file already
     } catch (const EInOutError& e) {
         throw EInOutError(PathText(path).toStdString() + "\r" + e.what());

@@ -39,6 +39,7 @@ enum class TMsg {
     FileReadError,
     ErrorOnLine,
     FileTooLarge,
+    FileNotRegular,
     // Input windows.
     ModulusCheck,
     StickupNegative,
@@ -55,6 +56,8 @@ enum class TMsg {
     ProjectWouldBeReplaced,
     GrlweapNotWritten,
     FolderNotWritable,
+    ProjectOpenElsewhere,
+    ProjectChangedOutside,
     // The analysis run.
     RunTaperAngle,
     RunModulus,
@@ -133,6 +136,7 @@ inline constexpr std::array<TMessageEntry, static_cast<std::size_t>(TMsg::Count)
     {TMsg::FileReadError, u"Read error"},
     {TMsg::ErrorOnLine, u"Error on Line %1 Item %2\r%3"},
     {TMsg::FileTooLarge, u"The file is too large to be read:\r%1\r%2 bytes (at most 64 MB)"},
+    {TMsg::FileNotRegular, u"The file cannot be read:\r%1\rIt is not a regular file (a pipe, a device or the like)."},
     {TMsg::ModulusCheck, u"Modulus of Elasticity should be greater than zero.\rPlease check"},
     {TMsg::StickupNegative, u"Pile Stickup Length should be a positive number\rIt will be set as 0"},
     {TMsg::DeleteLayerQuestion, u"Do you want to delete soil layer in row %1"},
@@ -149,6 +153,9 @@ inline constexpr std::array<TMessageEntry, static_cast<std::size_t>(TMsg::Count)
     {TMsg::ProjectWouldBeReplaced, u"the project file would be replaced by its CPT file"},
     {TMsg::GrlweapNotWritten, u"Cannot write the GRLWeap data file %1: %2"},
     {TMsg::FolderNotWritable, u"The project cannot be saved in its folder:\r%1\rPlease choose another folder."},
+    {TMsg::ProjectOpenElsewhere, u"The project %1 is open in another VELDO 2015 window."},
+    {TMsg::ProjectChangedOutside,
+     u"%1 was changed outside the program since it was opened. Overwrite it with the project as shown?"},
     {TMsg::RunTaperAngle, u"Taper angle is large since it generates a negative diameter at tip of pile.\r"
                           u"Taper angle should be smaller than %1 degrees.\r"
                           u"Please check input data (Pile Material Window)"},

@@ -46,6 +46,7 @@ struct StopCase {
     std::function<void(ProjectBuilder&)> change;
     Edit edit;
     std::string cpt = " 1 0\r\n"; // the CPT file
+    std::function<void(const std::filesystem::path& cptFile)> replaceCpt = {};
 };
 
 void replaceOnce(std::string& text, const std::string& from, const std::string& to)
@@ -113,6 +114,19 @@ const std::map<std::string, StopCase>& stopCases()
         {"area-mode", {[](ProjectBuilder& p) { p.areaMode = 3; }, {}}},
         {"critical-depth-option", {[](ProjectBuilder& p) { p.criticalOption = 3; }, {}}},
         {"cpt-points", {{}, {}, " 1 1001\r\n"}},
+        {"not-regular",
+         {{},
+          {},
+          "",
+          [](const std::filesystem::path& cpt) {
+              std::filesystem::remove(cpt);
+              std::filesystem::create_symlink("/dev/null", cpt);
+          }}},
+        {"too-large",
+         {{},
+          {},
+          "",
+          [](const std::filesystem::path& cpt) { std::filesystem::resize_file(cpt, (std::uintmax_t{64} << 20) + 1); }}},
     };
     return cases;
 }
@@ -138,7 +152,10 @@ TEST_F(StopMessagesTest, TheEngineWritesEveryListedMessage)
             writeFile("job.vd7d", text);
         else
             std::filesystem::remove(dir_ / "job.vd7d");
+        std::filesystem::remove(dir_ / "job.cpt");
         writeFile("job.cpt", found->second.cpt);
+        if (found->second.replaceCpt)
+            found->second.replaceCpt(dir_ / "job.cpt");
         writeNames();
         testing::internal::CaptureStdout();
         EXPECT_NE(RunEngine(7), 0);
