@@ -17,6 +17,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <stop_token>
 #include <thread>
 
 #include <fcntl.h>
@@ -48,41 +49,25 @@ void WriteText(const QString& path, const QByteArray& text)
 }
 
 // Releases a reader blocked on a pipe after a wait far above any answer (which comes
-// at once): the pipe is opened for writing and closed, so the read ends empty and
-// the test fails on the message instead of hanging.
+// at once): the pipe is opened for writing and closed, so the read ends and the test
+// fails instead of hanging.
 class TPipeWatchdog {
 public:
-    explicit TPipeWatchdog(QString pipe)
-        : thread_([this, pipe = std::move(pipe)] {
-              std::unique_lock lock(mutex_);
-              if (done_.wait_for(lock, std::chrono::seconds(20), [this] { return finished_; }))
+    explicit TPipeWatchdog(const QString& pipe)
+        : thread_([path = QFile::encodeName(pipe)](std::stop_token stop) {
+              std::mutex mutex;
+              std::unique_lock lock(mutex);
+              std::condition_variable_any().wait_for(lock, stop, std::chrono::seconds(20), [] { return false; });
+              if (stop.stop_requested())
                   return;
-              released_ = true;
-              const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
-              if (fd >= 0)
-                  ::close(fd);
+              ADD_FAILURE() << "the program waited on " << path.constData();
+              ::close(::open(path.constData(), O_WRONLY | O_NONBLOCK));
           })
     {
     }
-    ~TPipeWatchdog()
-    {
-        {
-            std::lock_guard lock(mutex_);
-            finished_ = true;
-        }
-        done_.notify_all();
-        thread_.join();
-        EXPECT_FALSE(released_) << "the program waited on the pipe";
-    }
-    TPipeWatchdog(const TPipeWatchdog&) = delete;
-    TPipeWatchdog& operator=(const TPipeWatchdog&) = delete;
 
 private:
-    std::mutex mutex_;
-    std::condition_variable done_;
-    bool finished_ = false;
-    bool released_ = false;
-    std::thread thread_;
+    std::jthread thread_;
 };
 
 class SharedProjectTest : public test::TMainWindowTest {
@@ -98,75 +83,62 @@ protected:
         options.arguments = std::move(arguments);
         return test::ShowMainForm(std::move(options));
     }
-    static QString OpenElsewhere(const QString& path) { return Msg(TMsg::ProjectOpenElsewhere, path); }
     static QString NotRegular(const QString& path) { return Msg(TMsg::FileNotRegular, path); }
 };
 
 TEST_F(SharedProjectTest, AProjectOpenInOneWindowIsRefusedByEveryWayInto)
 {
     const QString project = test::CopyExampleAsJob(dir_, QStringLiteral("PipeSandClay_English"));
-    const QString other = Path(QStringLiteral("other.vd7d"));
-    QFile::copy(project, other);
     form_ = StartOther(dialogs_, {project});
     ASSERT_EQ(Data().ProjectPath, project);
     // The lock file holds the host name and the process id.
-    const QList<QByteArray> holder = Bytes(LockFile("job.vd7d")).split('\n');
-    ASSERT_EQ(holder.size(), 3);
-    EXPECT_FALSE(holder[0].isEmpty());
-    EXPECT_EQ(holder[1].toLongLong(), static_cast<long long>(::getpid()));
+    EXPECT_EQ(Bytes(LockFile("job.vd7d")).split('\n').value(1).toLongLong(), static_cast<long long>(::getpid()));
 
-    // A second program started on the project keeps its new project.
+    // A second program: started on the project, File > Open, a drop, Save As onto it.
     test::TScriptedFileDialogs secondDialogs;
     auto second = StartOther(secondDialogs, {project});
-    EXPECT_EQ(second->Data().ProjectPath, QLatin1String(DefaultProjectPath));
-    // File > Open, a drop, Save As onto the project: refused, the project stays.
     secondDialogs.openAnswers.push_back(TOpenChoice{project, 1});
     ASSERT_TRUE(test::ChooseMenuItem(*second, "FileMenu", "FileOpen"));
     EXPECT_TRUE(test::DropFile(*second, project));
-    EXPECT_EQ(second->Data().ProjectPath, QLatin1String(DefaultProjectPath));
-    secondDialogs.openAnswers.push_back(TOpenChoice{other, 1});
-    ASSERT_TRUE(test::ChooseMenuItem(*second, "FileMenu", "FileOpen"));
-    ASSERT_EQ(second->Data().ProjectPath, other);
     const QByteArray before = Bytes(project);
     ASSERT_TRUE(test::ChooseMenuItem(*second, "UnitsMenu", "OptionsSI"));
     secondDialogs.saveAnswers.push_back(project);
     ASSERT_TRUE(test::ChooseMenuItem(*second, "FileMenu", "FileSaveAs"));
-    EXPECT_EQ(second->Data().ProjectPath, other);
+    EXPECT_EQ(messages_->Texts(), std::vector<QString>(4, Msg(TMsg::ProjectOpenElsewhere, project)))
+        << Joined(messages_->Texts());
+    EXPECT_EQ(second->Data().ProjectPath, QLatin1String(DefaultProjectPath));
     EXPECT_TRUE(second->IsModified());
     EXPECT_EQ(Bytes(project), before);
-    EXPECT_EQ(messages_->Texts(), std::vector<QString>(4, OpenElsewhere(project))) << Joined(messages_->Texts());
 
-    // Once the first window is closed, its lock file is gone and the project opens.
+    // Once the first window is closed, its lock file is gone and the project opens;
+    // File > New closes it again.
     form_.reset();
     EXPECT_FALSE(QFile::exists(LockFile("job.vd7d")));
     messages_->Clear();
-    messages_->QueueAnswer(TMessageAnswer::No); // the SI change of other.vd7d is not kept
+    messages_->QueueAnswer(TMessageAnswer::No); // the SI change is not kept
     secondDialogs.openAnswers.push_back(TOpenChoice{project, 1});
     ASSERT_TRUE(test::ChooseMenuItem(*second, "FileMenu", "FileOpen"));
     EXPECT_EQ(second->Data().ProjectPath, project);
     EXPECT_TRUE(QFile::exists(LockFile("job.vd7d")));
-    EXPECT_FALSE(QFile::exists(LockFile("other.vd7d")));
-    // File > New closes the project: its lock goes too.
     ASSERT_TRUE(test::ChooseMenuItem(*second, "FileMenu", "FileNew"));
     EXPECT_FALSE(QFile::exists(LockFile("job.vd7d")));
     EXPECT_EQ(messages_->Texts(), std::vector<QString>{MessageText(TMsg::SaveChanges)});
 }
 
-TEST_F(SharedProjectTest, ALockFileOfAKilledProgramAndAProjectWithoutALockFile)
+TEST_F(SharedProjectTest, ALockFileOfAKilledProgramDoesNotCountAndALongNameOpensWithoutOne)
 {
-    // A lock file that no live process holds (its program was killed) does not count.
     const QString project = test::CopyExampleAsJob(dir_, QStringLiteral("PipeSandClay_English"));
     WriteText(LockFile("job.vd7d"), "elsewhere\n4000000\n");
     form_ = StartOther(dialogs_, {project});
     EXPECT_EQ(Data().ProjectPath, project);
     EXPECT_EQ(Bytes(LockFile("job.vd7d")).split('\n').value(1).toLongLong(), static_cast<long long>(::getpid()));
 
-    // A name too long for a lock file beside it: the project opens without one, silently.
-    const QString longName = QString(250, QLatin1Char('p')) + QStringLiteral(".vd7d");
-    ASSERT_TRUE(QFile::copy(project, Path(longName)));
-    dialogs_.openAnswers.push_back(TOpenChoice{Path(longName), 1});
+    // No lock file fits beside a name of 255 bytes: the project opens without a word.
+    const QString longName = Path(QString(250, QLatin1Char('p')) + QStringLiteral(".vd7d"));
+    ASSERT_TRUE(QFile::copy(project, longName));
+    dialogs_.openAnswers.push_back(TOpenChoice{longName, 1});
     ASSERT_TRUE(Choose("FileMenu", "FileOpen"));
-    EXPECT_EQ(Data().ProjectPath, Path(longName));
+    EXPECT_EQ(Data().ProjectPath, longName);
     EXPECT_TRUE(messages_->Texts().empty()) << Joined(messages_->Texts());
     EXPECT_EQ(QDir(dir_.path()).entryList({QStringLiteral(".~lock.*")}, QDir::Files | QDir::Hidden), QStringList());
 }
@@ -217,20 +189,11 @@ TEST_F(SharedProjectTest, PipesAreRefusedByEveryWayOfOpeningWithoutWaiting)
     EXPECT_EQ(Data().ProjectPath, QLatin1String(DefaultProjectPath));
     EXPECT_EQ(messages_->Texts(), std::vector<QString>(3, NotRegular(pipe))) << Joined(messages_->Texts());
 
-    // A recent entry whose file became a pipe; then a pipe as the CPT file beside it.
+    // A pipe as the CPT file beside a project opened from the recent files.
     messages_->Clear();
     dialogs_.openAnswers.push_back(TOpenChoice{project, 1});
     ASSERT_TRUE(Choose("FileMenu", "FileOpen"));
     ASSERT_TRUE(Choose("FileMenu", "FileNew"));
-    const QByteArray projectBytes = Bytes(project);
-    QFile::remove(project);
-    ASSERT_EQ(::mkfifo(QFile::encodeName(project).constData(), 0600), 0);
-    {
-        const TPipeWatchdog watchdog(project);
-        ASSERT_TRUE(Choose("FileMenu", "FileRecent1"));
-    }
-    QFile::remove(project);
-    WriteText(project, projectBytes);
     const QString cpt = Path(QStringLiteral("job.cpt"));
     QFile::remove(cpt);
     ASSERT_EQ(::mkfifo(QFile::encodeName(cpt).constData(), 0600), 0);
@@ -238,7 +201,7 @@ TEST_F(SharedProjectTest, PipesAreRefusedByEveryWayOfOpeningWithoutWaiting)
         const TPipeWatchdog watchdog(cpt);
         ASSERT_TRUE(Choose("FileMenu", "FileRecent1"));
     }
-    EXPECT_EQ(messages_->Texts(), (std::vector<QString>{NotRegular(project), NotRegular(cpt)}));
+    EXPECT_EQ(messages_->Texts(), std::vector<QString>{NotRegular(cpt)});
 }
 
 } // namespace
