@@ -51,8 +51,9 @@ void writeHolder(int fd)
     char host[256] = {};
     ::gethostname(host, sizeof host - 1);
     const std::string text = std::string(host) + '\n' + std::to_string(::getpid()) + '\n';
-    if (::ftruncate(fd, 0) == 0 && ::pwrite(fd, text.data(), text.size(), 0) < 0) {
-        // Who holds the lock is for people reading the file; the lock itself stands.
+    // Who holds the lock is for people reading the file; the lock stands without it.
+    if (::ftruncate(fd, 0) == 0) {
+        [[maybe_unused]] const ssize_t written = ::pwrite(fd, text.data(), text.size(), 0);
     }
 }
 
@@ -130,16 +131,6 @@ void TProjectLock::Release()
     ::close(fd_);
     fd_ = -1;
     lockFile_.clear();
-}
-
-bool LockedElsewhere(const fs::path& project)
-{
-    const int fd = ::open(LockFilePath(project).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0)
-        return false;
-    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    ::close(fd); // lets our own shared lock go too
-    return held;
 }
 
 std::optional<TFileStamp> TFileStamp::Of(const fs::path& file)

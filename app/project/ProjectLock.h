@@ -40,10 +40,6 @@ private:
     std::filesystem::path lockFile_;
 };
 
-// True when the lock of the project is held by another program (or another lock
-// object of this one).
-bool LockedElsewhere(const std::filesystem::path& project);
-
 // What tells that a file was changed or replaced: its device, inode, size and change
 // time.
 struct TFileStamp {
