@@ -199,8 +199,9 @@ void TMainForm::OpenCommandLineProject()
     if (!QFileInfo(path).fileName().contains(QLatin1Char('.')))
         path += QStringLiteral(".") + DefaultExtension;
     restoreInterruptedSaves(path);
+    // Whatever is not a folder is opened, so that a pipe or a device is refused with a message.
     const QFileInfo file(path);
-    if (file.isFile() && IsProjectFileKind(path))
+    if (file.exists() && !file.isDir() && IsProjectFileKind(path))
         OpenFileName(file.absoluteFilePath(), ProjectGeneration(path));
 }
 
@@ -220,6 +221,8 @@ void TMainForm::NewDefaultProject()
 {
     CloseAllChildren();
     data_ = TProgramData::CreateDefault(*tables_);
+    projectLock_.Release();
+    projectStamp_.reset();
     results_ = false;
     partlyReadFrom_.clear();
     SetModified(false);
@@ -236,9 +239,22 @@ void TMainForm::AfterProjectChange()
     CheckSpeedButtons();
 }
 
+bool TMainForm::TakeLockOf(const std::filesystem::path& project, TProjectLock& lock) const
+{
+    if (projectLock_.Holds(project) || lock.Take(project))
+        return true;
+    Messages().Information(Msg(TMsg::ProjectOpenElsewhere, PathText(project)));
+    return false;
+}
+
 bool TMainForm::OpenFileName(const QString& path, int generation)
 {
     restoreInterruptedSaves(path);
+    const std::filesystem::path file = FileSystemPath(path);
+    TProjectLock lock; // let go again unless the project opens
+    if (!TakeLockOf(file, lock))
+        return false;
+    const std::optional<TFileStamp> stamp = TFileStamp::Of(file);
     TProjectRead read;
     try {
         // A file that cannot be read at all leaves the open project as it was.
@@ -255,12 +271,18 @@ bool TMainForm::OpenFileName(const QString& path, int generation)
     SetModified(false);
     RememberChosenFile(TFileKind::Project, QFileInfo(path).absoluteFilePath());
     if (read.Complete()) {
+        if (!projectLock_.Holds(file))
+            projectLock_ = std::move(lock);
+        projectStamp_ = stamp;
         QDir::setCurrent(QFileInfo(path).absolutePath());
         // Results are offered only when a run wrote them after the project was saved.
         if (const TRunPaths paths = TRunPaths::ForProject(ProjectPath()); PlotDataCurrent(paths))
             SetResultsFlag(ReadPlotFile(paths.plotData, false));
         UpdatePrevFile(path);
     } else {
+        // Untitled: no file of its own to keep.
+        projectLock_.Release();
+        projectStamp_.reset();
         partlyReadFrom_ = QFileInfo(path).absoluteFilePath(); // untitled: Save As starts there
     }
     AfterProjectChange();
@@ -305,6 +327,7 @@ TSaveResult TMainForm::SaveToProjectPath()
         saveError_ = QString::fromStdString(error.what()); // the project stays modified
         return TSaveResult::Failed;
     }
+    projectStamp_ = TFileStamp::Of(FileSystemPath(data_.ProjectPath));
     SetModified(false);
     if (changed)
         DiscardResults(); // the files on disk stay: the report echoes its own input
@@ -329,7 +352,8 @@ TSaveResult TMainForm::SaveAs()
     const QString title = QStringLiteral("Save ") + CaptionFileName() + QStringLiteral(" As");
     const auto chosen = dialogs_.SaveAs(this, title, SaveFilter, DefaultExtension, fileName);
     TSaveResult result = TSaveResult::Cancelled;
-    if (chosen) {
+    TProjectLock lock; // of the chosen file; let go again unless the project is saved there
+    if (chosen && TakeLockOf(FileSystemPath(*chosen), lock)) {
         const QString previous = data_.ProjectPath;
         data_.ProjectPath = *chosen;
         try {
@@ -341,6 +365,8 @@ TSaveResult TMainForm::SaveAs()
         if (result == TSaveResult::Failed) {
             data_.ProjectPath = previous; // nothing was written under the new name
         } else {
+            if (!projectLock_.Holds(FileSystemPath(*chosen)))
+                projectLock_ = std::move(lock);
             partlyReadFrom_.clear();
             RememberChosenFile(TFileKind::Project, *chosen);
             if (!PlotDataCurrent(TRunPaths::ForProject(ProjectPath())))
@@ -368,12 +394,24 @@ TSaveResult TMainForm::SaveForRun()
         Messages().Information(Msg(TMsg::FolderNotWritable, PathText(folder)));
         return SaveAs();
     }
+    if (!OverwriteAccepted(project))
+        return TSaveResult::Cancelled;
     // Results of unchanged input stay offered when the project is opened again.
     const bool keepResults = !IsModified() && ResultsAvailable();
     const TSaveResult result = SaveToProjectPath();
     if (result == TSaveResult::Saved && keepResults)
         KeepPlotDataCurrent(TRunPaths::ForProject(ProjectPath()));
     return result;
+}
+
+bool TMainForm::OverwriteAccepted(const std::filesystem::path& project) const
+{
+    // A file that is gone holds nothing to lose.
+    const std::optional<TFileStamp> now = TFileStamp::Of(project);
+    if (!projectStamp_ || !now || *now == *projectStamp_)
+        return true;
+    return Messages().Question(Msg(TMsg::ProjectChangedOutside, PathText(project)), TQuestionButtons::YesNo) ==
+           TMessageAnswer::Yes;
 }
 
 // ---- Close, activation and dropped files -----------------------------------------

@@ -9,6 +9,7 @@
 #include "DataUnit.h"
 #include "MainSettings.h"
 #include "PlotResults.h"
+#include "ProjectLock.h"
 #include "RecentFiles.h"
 
 #include <QMainWindow>
@@ -17,6 +18,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -193,6 +195,12 @@ private:
     // result plots closed).
     TSaveResult SaveToProjectPath();
     void DiscardResults();
+    // False when the project file was changed by another program since it was read or
+    // written and the user answers No to overwriting it.
+    bool OverwriteAccepted(const std::filesystem::path& project) const;
+    // Takes the lock of `project` into `lock` unless this window holds it; false,
+    // with the message, when another program holds it.
+    bool TakeLockOf(const std::filesystem::path& project, TProjectLock& lock) const;
     bool PlotFileExists() const;
     // The one rule of the Graphics items and the toolbar's plot buttons: results
     // read and their plot-data file still there.
@@ -245,6 +253,9 @@ private:
     std::unique_ptr<TProjectTables> tables_;
     TResultPlots* plots_ = nullptr; // child of this window
     QMdiArea* mdi_ = nullptr;       // central widget
+
+    TProjectLock projectLock_;               // kept while the project is open under its name
+    std::optional<TFileStamp> projectStamp_; // the project file as last read or written
 
     QString saveError_;      // file and reason of the last failed save
     QString partlyReadFrom_; // the file an untitled, partly read project came from

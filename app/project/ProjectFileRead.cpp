@@ -328,7 +328,7 @@ void ReadCptFile(TProgramData& data, TProjectTables& tables)
     int units = data.UnitSystem;
     try {
         units = ReadCptPoints(path, data, tables);
-    } catch (const EFileTooLarge&) {
+    } catch (const EFileRefused&) {
         throw; // names the file already
     } catch (const EInOutError& e) {
         throw EInOutError(PathText(path).toStdString() + "\r" + e.what());

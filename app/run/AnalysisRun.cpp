@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <clocale>
@@ -238,20 +239,11 @@ QString cannotStart(const std::filesystem::path& path, const QString& reason)
 
 QString systemReason(int error) { return QString::fromStdString(SystemErrorText(error)); }
 
-// 0 when a file can be made in the folder, else the system's error.
-int folderWriteError(const std::filesystem::path& folder)
-{
-    const std::filesystem::path probe = TemporaryPathBeside(folder / ".veldo-run");
-    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return errno;
-    ::close(fd);
-    ::unlink(probe.c_str());
-    return 0;
-}
-
 std::vector<std::string> reportLines(const std::filesystem::path& report)
 {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(report, ec)) // a pipe would block the program
+        return {};
     std::ifstream in(report, std::ios::binary);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) {
@@ -423,10 +415,28 @@ QString RunPathProblem(const TRunPaths& paths)
         if (std::find(folders.begin(), folders.end(), folder) != folders.end())
             continue;
         folders.push_back(folder);
-        if (const int error = folderWriteError(folder))
-            return cannotStart(folder, systemReason(error));
+        if (const QString reason = FolderWriteProblem(folder); !reason.isEmpty())
+            return cannotStart(folder, reason);
     }
     return {};
+}
+
+QString FolderWriteProblem(const std::filesystem::path& folder)
+{
+    const std::filesystem::path probe = TemporaryPathBeside(folder / ".veldo-run");
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return systemReason(errno);
+    // A full disk may still make an empty file, but refuses its contents.
+    constexpr std::size_t ProbeBytes = 512;
+    const std::array<char, ProbeBytes> bytes{};
+    int error = 0;
+    if (::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+        error = errno != 0 ? errno : ENOSPC;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    ::unlink(probe.c_str());
+    return error != 0 ? systemReason(error) : QString();
 }
 
 QString RemoveStaleOutputs(const TRunPaths& paths)
@@ -631,11 +641,21 @@ void TAnalysisRun::runEngine(const TRunPaths& paths)
     removeFile(folder / HandOverFileName);
 }
 
+QString TAnalysisRun::stopMessage(int status, const TRunPaths& paths) const
+{
+    // A write that failed (a full disk) leaves no report or a cut one: the folder's
+    // own error says why.
+    if (status == RunStatus::Failed || ReportFinalBlock(paths.report).empty())
+        if (const QString reason = folderProbe_(paths.report.parent_path()); !reason.isEmpty())
+            return FilesFailedText + CR + PathText(paths.report) + CR + reason;
+    // Else the engine's reason is the last block of its report, not its console.
+    return EngineStopMessage(status, paths.report);
+}
+
 void TAnalysisRun::readResults(const TRunPaths& paths, int status)
 {
     if (status != RunStatus::Completed) {
-        // The engine's reason is the last block of its report, not its console.
-        Messages().Information(EngineStopMessage(status, paths.report));
+        Messages().Information(stopMessage(status, paths));
         return;
     }
     const bool results = host_.ReadPlotFile(paths.plotData, true); // a failure says so

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -105,6 +106,10 @@ inline constexpr std::size_t MaxEnginePathBytes = 255;
 // folder of the report or plot-data file in which no file can be made. Empty when
 // the paths will do, else "The analysis cannot start:" + CR + path + CR + reason.
 QString RunPathProblem(const TRunPaths& paths);
+
+// The system's reason why a small file cannot be written in the folder ("No space
+// left on device", "Permission denied"); empty when it can.
+QString FolderWriteProblem(const std::filesystem::path& folder);
 
 // Removes the report, the plot-data file and the wave-equation file of a run
 // before the engine is called. Empty when none is left, else the message naming
@@ -215,6 +220,8 @@ public:
     // folder (QCoreApplication::applicationDirPath()).
     void SetProgramFolder(const std::filesystem::path& folder) { programFolder_ = folder; }
     std::filesystem::path ProgramFolder() const;
+    // The probe of the output folder after a failed run; FolderWriteProblem by default.
+    void SetFolderProbe(std::function<QString(const std::filesystem::path&)> probe) { folderProbe_ = std::move(probe); }
 
     // The run, in order: save (a failed save stops with its message; a cancelled
     // Save As or the default project path stops silently), input checks, path
@@ -229,7 +236,9 @@ public:
     // or the entry look-up fails), the entry is called with 7 under the wait
     // cursor. Status 0: the plot-data file is read
     // (its reader reports a failure), then the completion message is shown and the
-    // wave-equation file written; any other status shows the report's final block.
+    // wave-equation file written; any other status shows the report's final block,
+    // or, after status 2 or a report without a final block, the error of a small
+    // write in the report's folder when that write fails.
     // The toolbar is refreshed and the input windows closed; then the library is
     // freed, the hand-over folder removed, the current directory and the locale
     // restored. No exception leaves.
@@ -250,9 +259,11 @@ private:
     void stopAfterSave(const TRunPaths& paths);
     void runEngine(const TRunPaths& paths);
     void readResults(const TRunPaths& paths, int status);
+    QString stopMessage(int status, const TRunPaths& paths) const;
 
     IAnalysisHost& host_;
     std::optional<std::filesystem::path> programFolder_;
+    std::function<QString(const std::filesystem::path&)> folderProbe_ = FolderWriteProblem;
 };
 
 } // namespace veldo

@@ -40,6 +40,7 @@ enum class TMsg {
     ErrorOnLine,
     NotProjectFile,
     FileTooLarge,
+    FileNotRegular,
     // Input windows.
     ModulusCheck,
     StickupNegative,
@@ -58,6 +59,8 @@ enum class TMsg {
     GrlweapNotWritten,
     FolderNotWritable,
     SaveInterrupted,
+    ProjectOpenElsewhere,
+    ProjectChangedOutside,
     // The analysis run.
     RunTaperAngle,
     RunModulus,
@@ -147,6 +150,7 @@ inline constexpr std::array<TMessageEntry, static_cast<std::size_t>(TMsg::Count)
     {TMsg::ErrorOnLine, u"Error on Line %1 Item %2\r%3"},
     {TMsg::NotProjectFile, u"The file is not a VELDO 2015 project file."},
     {TMsg::FileTooLarge, u"The file is too large to be read:\r%1\r%2 bytes (at most 64 MB)"},
+    {TMsg::FileNotRegular, u"The file cannot be read:\r%1\rIt is not a regular file (a pipe, a device or the like)."},
     {TMsg::ModulusCheck, u"Modulus of Elasticity should be greater than zero.\rPlease check"},
     {TMsg::StickupNegative, u"Pile Stickup Length should be a positive number\rIt will be set as 0"},
     {TMsg::DeleteLayerQuestion, u"Do you want to delete soil layer in row %1"},
@@ -167,6 +171,9 @@ inline constexpr std::array<TMessageEntry, static_cast<std::size_t>(TMsg::Count)
     {TMsg::FolderNotWritable, u"The project cannot be saved in its folder:\r%1\rPlease choose another folder."},
     {TMsg::SaveInterrupted,
      u"A save of this file was interrupted and left it missing; its earlier version was put back:\r%1"},
+    {TMsg::ProjectOpenElsewhere, u"The project %1 is open in another VELDO 2015 window."},
+    {TMsg::ProjectChangedOutside,
+     u"%1 was changed outside the program since it was opened. Overwrite it with the project as shown?"},
     {TMsg::RunTaperAngle, u"Taper angle is large since it generates a negative diameter at tip of pile.\r"
                           u"Taper angle should be smaller than %1 degrees.\r"
                           u"Please check input data (Pile Material Window)"},

@@ -47,6 +47,10 @@ std::string readWholeFile(const std::filesystem::path& fileName)
         throw EInOutError(MsgStd(TMsg::FileNotFound));
     if (std::filesystem::is_directory(status))
         throw EInOutError(MsgStd(TMsg::FileAccessDenied));
+    // Checked before the open, which would wait for ever on a pipe; a device such
+    // as /dev/zero would never end.
+    if (!std::filesystem::is_regular_file(status))
+        throw EFileNotRegular(MsgStd(TMsg::FileNotRegular, PathText(fileName)));
     std::ifstream in(fileName, std::ios::binary);
     if (!in)
         throw EInOutError(MsgStd(TMsg::FileAccessDenied));

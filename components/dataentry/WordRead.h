@@ -20,11 +20,23 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A file larger than any file the program writes: refused before it is read. The
-// message names the file and its size.
-class EFileTooLarge : public EInOutError {
+// A file refused before it is read; the message names the file.
+class EFileRefused : public EInOutError {
 public:
     using EInOutError::EInOutError;
+};
+
+// A file larger than any file the program writes. The message names its size too.
+class EFileTooLarge : public EFileRefused {
+public:
+    using EFileRefused::EFileRefused;
+};
+
+// A path that leads to no regular file (a pipe, a device): opening or reading it
+// could wait or run for ever.
+class EFileNotRegular : public EFileRefused {
+public:
+    using EFileRefused::EFileRefused;
 };
 
 // The largest file the reader takes: 64 MB.
@@ -41,7 +53,8 @@ struct TWordContainer {
 
 class TWordReader {
 public:
-    // Reads the whole file; throws EInOutError when it cannot be opened or read.
+    // Reads the whole file; throws EInOutError when it cannot be opened or read, or
+    // when it is no regular file (after following links), before opening it.
     explicit TWordReader(const std::filesystem::path& fileName);
     // Reads the given text as the content of a file (same line and word rules).
     static TWordReader FromText(const std::string& content);

@@ -131,7 +131,9 @@ inline constexpr int Analysis = 7;
 namespace RunStatus {
 inline constexpr int Completed = 0;
 inline constexpr int Stopped = 1; // an input check stopped the run (or the request is unknown)
-inline constexpr int Failed = 2;  // a file could not be read or written, or an internal error
+// A file could not be read or written, or an internal error; a failed write leaves
+// no cut report or plot-data file behind.
+inline constexpr int Failed = 2;
 } // namespace RunStatus
 
 } // namespace veldo

@@ -74,6 +74,45 @@ void promptForPaths(EngineState& S, std::istream& consoleIn)
     }
 }
 
+// True when two paths name one file: by device and inode where both exist, else
+// by their absolute paths with links resolved as far as they exist.
+bool sameFile(const std::string& a, const std::string& b)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::exists(a, ec) && fs::exists(b, ec))
+        return fs::equivalent(a, b, ec);
+    std::error_code ecA;
+    std::error_code ecB;
+    const fs::path canonicalA = fs::weakly_canonical(fs::absolute(a, ecA), ecA);
+    const fs::path canonicalB = fs::weakly_canonical(fs::absolute(b, ecB), ecB);
+    return !ecA && !ecB ? canonicalA == canonicalB : fs::absolute(a, ec) == fs::absolute(b, ec);
+}
+
+// Refuses paths that name one file twice: the report or the plot-data file would be
+// written over the project, the CPT file or each other. An empty CPT path names none.
+// Nothing is taken from the refused paths, so no file is touched.
+void refuseSharedFiles(EngineState& S)
+{
+    const std::pair<const char*, std::string*> files[] = {
+        {"THE PROJECT FILE", &S.INPUT_PATH},
+        {"THE REPORT", &S.OUTPUT_PATH},
+        {"THE PLOT-DATA FILE", &S.PLOT_PATH},
+        {"THE CPT FILE", &S.CPT_PATH},
+    };
+    for (std::size_t i = 0; i < std::size(files); ++i)
+        for (std::size_t j = i + 1; j < std::size(files); ++j) {
+            const std::string first = TrimRight(*files[i].second);
+            const std::string second = TrimRight(*files[j].second);
+            if (first.empty() || second.empty() || !sameFile(first, second))
+                continue;
+            const std::string message = std::string(files[j].first) + " IS THE SAME FILE AS " + files[i].first + ".";
+            for (const auto& file : files)
+                *file.second = std::string();
+            throw RunStop(RunStatus::Failed, FailureMessage("ERROR IN THE FILE NAMES OF names.dat", message));
+        }
+}
+
 } // namespace
 
 std::string TrimmedPath(const std::string& path) { return TrimRight(path); }
@@ -89,6 +128,9 @@ SplitPath SplitFilePath(const std::string& path)
 
 void READ_HAND_OVER(EngineState& S, std::istream& consoleIn)
 {
+    if (!IsRegularFileOrMissing("names.dat"))
+        throw RunStop(RunStatus::Failed,
+                      FailureMessage("ERROR OPENING FILE names.dat", "THE FILE IS NOT A REGULAR FILE."));
     std::ifstream file("names.dat", std::ios::binary);
     if (!file)
         throw RunStop(RunStatus::Failed,
@@ -131,6 +173,7 @@ void READ_HAND_OVER(EngineState& S, std::istream& consoleIn)
         file.close();
         promptForPaths(S, consoleIn);
     }
+    refuseSharedFiles(S);
 }
 
 } // namespace veldo

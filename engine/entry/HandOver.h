@@ -13,7 +13,8 @@ namespace veldo {
 // refused, as cutting it would name another file). When a path line (5 to 8)
 // cannot be read, asks on the console for the input, output and graphic-data file
 // names, reading each from consoleIn. Throws RunStop (status 2) when the file is
-// missing, lines 1 to 4 cannot be read, a path is too long, or the console input ends.
+// missing or not a regular file, lines 1 to 4 cannot be read, a path is too long,
+// two paths name one file, or the console input ends.
 void READ_HAND_OVER(EngineState& S, std::istream& consoleIn);
 
 // A path of the hand-over file as used: trailing blanks trimmed.

@@ -1,6 +1,7 @@
 #include "RunDriver.h"
 
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -58,6 +59,14 @@ void writeMessage(EngineState& S, const std::vector<std::string>& lines)
     for (TextOut* out : {&S.console, &S.report})
         for (const std::string& l : lines)
             out->line(l);
+}
+
+// Removes a file the run wrote; a device or pipe at the path stays.
+void removeRegularFile(const std::string& path)
+{
+    std::error_code ec;
+    if (!path.empty() && std::filesystem::is_regular_file(path, ec))
+        std::filesystem::remove(path, ec);
 }
 
 void writeResultHeading(EngineState& S)
@@ -147,9 +156,13 @@ void AXIAL_CAPACITY_MAIN(EngineState& S, std::istream& consoleIn)
     }
     S.report.close();
     S.console.close();
-    if (S.STATUS == RunStatus::Completed && !S.report.good())
+    if (S.report.writeFailed() || S.plot.writeFailed()) {
+        // Cut files must not pass for results or for the reason of the stop.
         S.STATUS = RunStatus::Failed;
-    if (S.STATUS == RunStatus::Failed) {
+        removeRegularFile(TrimmedPath(S.PLOT_PATH));
+        if (S.report.writeFailed())
+            removeRegularFile(TrimmedPath(S.OUTPUT_PATH));
+    } else if (S.STATUS == RunStatus::Failed) {
         // A failed run leaves an empty plot-data file.
         const std::string plotPath = TrimmedPath(S.PLOT_PATH);
         if (!plotPath.empty() && S.plot.open(plotPath))

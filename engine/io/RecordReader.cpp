@@ -1,11 +1,12 @@
 #include "RecordReader.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "InputRead.h"
 
@@ -153,15 +154,36 @@ void RecordReader::fail(const std::string& what) const
 
 std::string ReadWholeFile(const std::string& path)
 {
+    // Checked before the open: a pipe would block the run for ever, a device such
+    // as /dev/zero would never end.
+    if (!IsRegularFileOrMissing(path))
+        throw RunStop(RunStatus::Failed,
+                      FailureMessage("ERROR OPENING FILE " + path, "THE FILE IS NOT A REGULAR FILE."));
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw RunStop(RunStatus::Failed,
                       FailureMessage("ERROR OPENING FILE " + path, "THE FILE DOES NOT EXIST OR CANNOT BE READ."));
-    std::ostringstream buf;
-    buf << in.rdbuf();
+    std::string content;
+    std::array<char, 65536> buffer;
+    do {
+        // One byte over the limit tells a file that is too large, even one still growing.
+        const std::size_t room = MaxInputFileBytes + 1 - content.size();
+        in.read(buffer.data(), static_cast<std::streamsize>(std::min(buffer.size(), room)));
+        content.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
+        if (content.size() > MaxInputFileBytes)
+            throw RunStop(RunStatus::Failed,
+                          FailureMessage("ERROR READING FILE " + path, "THE FILE IS LARGER THAN 64 MB."));
+    } while (in);
     if (in.bad())
         throw RunStop(RunStatus::Failed, FailureMessage("ERROR READING FILE " + path, "THE FILE CANNOT BE READ."));
-    return buf.str();
+    return content;
+}
+
+bool IsRegularFileOrMissing(const std::string& path)
+{
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec); // follows links
+    return !std::filesystem::exists(status) || std::filesystem::is_regular_file(status);
 }
 
 } // namespace veldo

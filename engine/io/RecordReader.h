@@ -5,6 +5,7 @@
 // and a message naming the file, the line and the item.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,8 +43,16 @@ std::string FixedText(std::string_view s, size_t width);
 // The text without its trailing blanks.
 std::string TrimRight(std::string_view s);
 
-// Reads a whole file; throws RunStop (status 2) naming the file when it cannot be read.
+// The largest file the engine reads, as the program: 64 MB.
+inline constexpr std::size_t MaxInputFileBytes = std::size_t{64} << 20;
+
+// Reads a whole file; throws RunStop (status 2) naming the file when it cannot be
+// read, is not a regular file (after following links) or is larger than
+// MaxInputFileBytes.
 std::string ReadWholeFile(const std::string& path);
+
+// True when the path (after following links) names a regular file or nothing.
+bool IsRegularFileOrMissing(const std::string& path);
 
 // The three-line message of an input or output failure (after two empty lines).
 std::vector<std::string> FailureMessage(const std::string& first, const std::string& second);

@@ -2,12 +2,26 @@
 
 namespace veldo {
 
+namespace {
+
+std::size_t systemWrite(const void* data, std::size_t size, std::FILE* file)
+{
+    return std::fwrite(data, 1, size, file);
+}
+
+FileWriter fileWriter = systemWrite;
+
+} // namespace
+
+void SetFileWriter(FileWriter writer) { fileWriter = writer ? writer : systemWrite; }
+
 bool TextOut::open(const std::string& path)
 {
     close();
     file_ = std::fopen(path.c_str(), "wb");
     owned_ = file_ != nullptr;
     good_ = file_ != nullptr;
+    created_ = file_ != nullptr;
     return file_ != nullptr;
 }
 
@@ -17,6 +31,7 @@ void TextOut::attachConsole()
     file_ = stdout;
     owned_ = false;
     good_ = true;
+    created_ = false;
 }
 
 void TextOut::close()
@@ -35,7 +50,7 @@ void TextOut::close()
 
 void TextOut::flushPending()
 {
-    if (!pending_.empty() && std::fwrite(pending_.data(), 1, pending_.size(), file_) != pending_.size())
+    if (!pending_.empty() && fileWriter(pending_.data(), pending_.size(), file_) != pending_.size())
         good_ = false;
     pending_.clear();
 }

@@ -11,6 +11,12 @@
 
 namespace veldo {
 
+// Hands bytes of a file to the system as std::fwrite does: returns how many were
+// written. Tests put a full disk in its place.
+using FileWriter = std::size_t (*)(const void* data, std::size_t size, std::FILE* file);
+// The writer of every file stream (not the console); nullptr restores std::fwrite.
+void SetFileWriter(FileWriter writer);
+
 class TextOut {
 public:
     TextOut() = default;
@@ -26,6 +32,8 @@ public:
     bool isOpen() const { return file_ != nullptr; }
     // False once any write failed.
     bool good() const { return good_; }
+    // True when the file was created and a write to it failed: what it holds is cut.
+    bool writeFailed() const { return created_ && !good_; }
 
     // One record: the text and a newline.
     void line(std::string_view text = {});
@@ -39,6 +47,7 @@ private:
     std::FILE* file_ = nullptr;
     bool owned_ = false;
     bool good_ = true;
+    bool created_ = false;
     Overflow overflow_ = Overflow::Stars;
     // A file's records are gathered and handed to the system in large pieces
     // (a report runs to thousands of short records); the console gets each at once.

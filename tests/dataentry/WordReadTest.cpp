@@ -224,6 +224,8 @@ TEST_F(WordReaderTest, FilesOver64MegabytesAreRefusedUnread)
     EXPECT_EQ(limit.ReadLine().size(), MaxReadFileBytes);
     EXPECT_TRUE(limit.Eof());
 
+    // A device that never ends is refused before it is opened.
     EXPECT_EQ(errorOf([&] { TWordReader r("/dev/zero"); }),
-              "The file is too large to be read:\r/dev/zero\r67108865 bytes (at most 64 MB)");
+              "The file cannot be read:\r/dev/zero\rIt is not a regular file (a pipe, a device or the like).");
+    EXPECT_THROW(TWordReader{"/dev/zero"}, EFileNotRegular);
 }

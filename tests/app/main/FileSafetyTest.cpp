@@ -136,8 +136,10 @@ TEST_F(FileSafetyTest, SavingThroughLinksWritesTheLinkedFilesAndKeepsTheLinks)
     EXPECT_TRUE(QFileInfo(linkCpt).isSymLink());
     EXPECT_NE(Bytes(real), englishProject); // the project now in SI, in the real files
     EXPECT_NE(Bytes(realCpt), englishCpt);
-    EXPECT_EQ(Names(Path(QStringLiteral("real"))),
-              (QStringList{QStringLiteral("pipe.cpt"), QStringLiteral("pipe.vd7d")}));
+    // Beside the real file: its lock file while the project is open.
+    EXPECT_EQ(
+        Names(Path(QStringLiteral("real"))),
+        (QStringList{QStringLiteral(".~lock.pipe.vd7d#"), QStringLiteral("pipe.cpt"), QStringLiteral("pipe.vd7d")}));
     EXPECT_EQ(Names(dir_.path()),
               (QStringList{QStringLiteral("VELDO.ini"), QStringLiteral("link.cpt"), QStringLiteral("link.vd7d")}));
 
@@ -187,8 +189,12 @@ TEST_F(FileSafetyTest, ReadOnlyFilesAreRefusedAndSaveAsStaysOpen)
     ASSERT_TRUE(QFile::setPermissions(project, readWrite));
     ASSERT_TRUE(QFile::setPermissions(cpt, readOnly));
     Choose("FileMenu", "FileSave");
-    EXPECT_EQ(messages_->Texts(), (std::vector<QString>{SavingError(project, QStringLiteral("The file is read-only.")),
-                                                        SavingError(cpt, QStringLiteral("The file is read-only."))}));
+    // A change of the project file's permissions changes its change time: each save
+    // first asks whether to overwrite it (the recorder answers Yes).
+    const QString changed = Msg(TMsg::ProjectChangedOutside, project);
+    EXPECT_EQ(messages_->Texts(),
+              (std::vector<QString>{changed, SavingError(project, QStringLiteral("The file is read-only.")), changed,
+                                    SavingError(cpt, QStringLiteral("The file is read-only."))}));
     EXPECT_EQ(Listing(dir_.path()), before);
     EXPECT_FALSE(QFile::permissions(cpt) & QFile::WriteOwner);
     EXPECT_TRUE(form.IsModified());

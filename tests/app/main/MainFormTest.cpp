@@ -338,13 +338,7 @@ TEST_F(MainFormTest, DropEventsReachTheFileCommand)
 {
     const QString project = CopyExample(QStringLiteral("PipeSandClay_English"), QStringLiteral("dropped"));
     TMainForm& form = Start();
-    QMimeData mime;
-    mime.setUrls({QUrl::fromLocalFile(project)});
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&form, &enter);
-    EXPECT_TRUE(enter.isAccepted());
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&form, &drop);
+    EXPECT_TRUE(test::DropFile(form, project));
     EXPECT_EQ(form.Data().ProjectPath, project);
 }
 

@@ -25,6 +25,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -198,8 +199,13 @@ TEST_P(WindowFit, InputWindowsOverAMaximisedPlotOpenNormalFramedAndOnTop)
 // wide enough for them on both screens) and Close in view without scrolling the window.
 TEST_P(WindowFit, LayerWindowsOfFortyLayersFitTheirRowsAndColumns)
 {
-    dialogs_.openAnswers.push_back(
-        TOpenChoice{QStringLiteral(VELDO_EXAMPLES_DIR "/large/Large40Layers_English.vd7d"), 1});
+    // A copy: an open project is locked, and parallel runs of the suite share the examples.
+    const QString project = dir_.filePath(QStringLiteral("Large40Layers_English.vd7d"));
+    for (const char* extension : {".vd7d", ".cpt"})
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(VELDO_EXAMPLES_DIR "/large/Large40Layers_English") + QLatin1String(extension),
+                        dir_.filePath(QStringLiteral("Large40Layers_English") + QLatin1String(extension))));
+    dialogs_.openAnswers.push_back(TOpenChoice{project, 1});
     test::ChooseMenuItem(*form_, QStringLiteral("FileMenu"), QStringLiteral("FileOpen"));
     ASSERT_EQ(form_->Tables().D().RowCount(), 40);
     const int areaHeight = Viewport().height();

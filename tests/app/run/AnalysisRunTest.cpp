@@ -768,5 +768,30 @@ TEST_F(AnalysisRunTest, UnreadableInputShowsTheEnginesErrorLines)
               "No report was written: " + QString::fromStdString((folder() / "none.vd7o").string()));
 }
 
+// A run that ends with status 2 on a full disk: the folder's own error is shown with
+// the report, not a cut report's last lines; the folder probe leaves no file behind.
+TEST_F(AnalysisRunTest, AFailedRunOnAFullDiskShowsTheSystemsReason)
+{
+    writeText(folder() / "Job.cpt", " 1 0\r\n");
+    std::vector<fs::path> probed;
+    TAnalysisRun run(host_);
+    run.SetProgramFolder(VELDO_BIN_DIR);
+    run.SetFolderProbe([&probed](const fs::path& outputFolder) {
+        probed.push_back(outputFolder);
+        return QStringLiteral("No space left on device");
+    });
+    run.Run();
+    EXPECT_EQ(messages_->Texts(), (std::vector<QString>{"The analysis could not read or write its files:\r" +
+                                                        QString::fromStdString((folder() / "Job.vd7o").string()) +
+                                                        "\rNo space left on device"}));
+    EXPECT_EQ(probed, std::vector<fs::path>{folder()});
+    EXPECT_EQ(host_.calls, (std::vector<std::string>{"save", "results off", "plots closed", "buttons", "close"}));
+
+    const auto before = std::distance(fs::directory_iterator(folder()), fs::directory_iterator());
+    EXPECT_EQ(FolderWriteProblem(folder()), QString());
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), before);
+    EXPECT_EQ(FolderWriteProblem(folder() / "missing"), "No such file or directory");
+}
+
 } // namespace
 } // namespace veldo

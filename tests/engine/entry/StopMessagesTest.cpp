@@ -46,6 +46,7 @@ struct StopCase {
     std::function<void(ProjectBuilder&)> change;
     Edit edit;
     std::string cpt = " 1 0\r\n"; // the CPT file
+    std::function<void(const std::filesystem::path& cptFile)> replaceCpt = {};
 };
 
 void replaceOnce(std::string& text, const std::string& from, const std::string& to)
@@ -127,6 +128,19 @@ const std::map<std::string, StopCase>& stopCases()
               p.layers[0].blowCount = 0;
           },
           {}}},
+        {"not-regular",
+         {{},
+          {},
+          "",
+          [](const std::filesystem::path& cpt) {
+              std::filesystem::remove(cpt);
+              std::filesystem::create_symlink("/dev/null", cpt);
+          }}},
+        {"too-large",
+         {{},
+          {},
+          "",
+          [](const std::filesystem::path& cpt) { std::filesystem::resize_file(cpt, (std::uintmax_t{64} << 20) + 1); }}},
     };
     return cases;
 }
@@ -152,7 +166,10 @@ TEST_F(StopMessagesTest, TheEngineWritesEveryListedMessage)
             writeFile("job.vd7d", text);
         else
             std::filesystem::remove(dir_ / "job.vd7d");
+        std::filesystem::remove(dir_ / "job.cpt");
         writeFile("job.cpt", found->second.cpt);
+        if (found->second.replaceCpt)
+            found->second.replaceCpt(dir_ / "job.cpt");
         writeNames();
         testing::internal::CaptureStdout();
         EXPECT_NE(RunEngine(7), 0);
