@@ -260,7 +260,7 @@ bool TMainForm::OpenFileName(const QString& path, int generation)
         // A file that cannot be read at all leaves the open project as it was.
         TWordReader words(FileSystemPath(path));
         read = TProgramData::CreateFromFile(std::move(words), path, generation);
-    } catch (const EFileTooLarge& error) {
+    } catch (const EFileRefused& error) {
         Messages().Information(QString::fromStdString(error.what())); // names the file
         return false;
     } catch (const std::exception& error) {

@@ -350,7 +350,7 @@ void ReadProjectWords(const QString& path, int generation, const std::function<T
     try {
         in.emplace(open());
         TProjectFileReader(*in, data, tables, generation).Read();
-    } catch (const EFileTooLarge&) {
+    } catch (const EFileRefused&) {
         throw; // names the file already
     } catch (const EInOutError& e) {
         QString reason = QString::fromStdString(e.what());
