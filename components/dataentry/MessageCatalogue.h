@@ -23,6 +23,7 @@ enum class TMsg {
     EntryBlank,
     ValueInteger,
     EntryBetween,
+    EntryTooSmall,
     // Reasons an expression could not be evaluated.
     EvalBlank,
     EvalParentheses,
@@ -119,6 +120,7 @@ inline constexpr std::array<TMessageEntry, static_cast<std::size_t>(TMsg::Count)
     {TMsg::EntryBlank, u"Entry cannot be blank."},
     {TMsg::ValueInteger, u"Value must be an integer."},
     {TMsg::EntryBetween, u"Entry must be between %1 and %2."},
+    {TMsg::EntryTooSmall, u"Entry must be 0 or at least %1 in magnitude."},
     {TMsg::EvalBlank, u"entry cannot be blank"},
     {TMsg::EvalParentheses, u"() (parentheses) do not match"},
     {TMsg::EvalInvalidExpression, u"invalid expression"},

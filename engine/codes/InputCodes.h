@@ -54,6 +54,14 @@ inline constexpr int Clay = 2;
 inline constexpr int Silt = 3;
 } // namespace SoilType
 
+// Adhesion-factor method of a clay layer (FHWA): estimated from the soil above, or
+// one of the three charts.
+namespace AdhesionMethod {
+inline constexpr int Estimated = 0;
+inline constexpr int FirstChart = 1;
+inline constexpr int LastChart = 3;
+} // namespace AdhesionMethod
+
 // Pile-end flag.
 namespace PileEnd {
 inline constexpr int Open = 0;

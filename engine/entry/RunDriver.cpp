@@ -149,8 +149,8 @@ void AXIAL_CAPACITY_MAIN(EngineState& S, std::istream& consoleIn)
     S.console.close();
     if (S.STATUS == RunStatus::Completed && !S.report.good())
         S.STATUS = RunStatus::Failed;
-    if (S.STATUS == RunStatus::Failed) {
-        // A failed run leaves an empty plot-data file.
+    if (S.STATUS != RunStatus::Completed) {
+        // A stopped or failed run leaves an empty plot-data file.
         const std::string plotPath = TrimmedPath(S.PLOT_PATH);
         if (!plotPath.empty() && S.plot.open(plotPath))
             S.plot.close();

@@ -561,10 +561,11 @@ TEST_F(RunDriverTest, OptionCodesOutsideTheirRangeAreRefusedAtBothEnds)
                                         std::to_string(code.lo) + " TO " + std::to_string(code.hi) + "\n");
             EXPECT_EQ(readFile("job.vd7p"), "");
         }
-        // Both ends themselves run.
+        // Both ends themselves run (the area table, read in mode 2, with areas).
         for (const int value : {code.lo, code.hi}) {
             ProjectBuilder p;
             p.layers[0].bottom = 60;
+            p.sections = {{0, 1}, {50, 1}};
             p.*code.field = value;
             EXPECT_EQ(run(p), 0) << code.name << " " << value;
         }

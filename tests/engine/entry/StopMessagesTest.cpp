@@ -113,6 +113,26 @@ const std::map<std::string, StopCase>& stopCases()
         {"area-mode", {[](ProjectBuilder& p) { p.areaMode = 3; }, {}}},
         {"critical-depth-option", {[](ProjectBuilder& p) { p.criticalOption = 3; }, {}}},
         {"cpt-points", {{}, {}, " 1 1001\r\n"}},
+        {"section-area",
+         {[](ProjectBuilder& p) {
+              p.areaMode = 2;
+              p.sections = {{0, 1}, {0, 0}};
+          },
+          {}}},
+        {"section-distance",
+         {[](ProjectBuilder& p) {
+              p.areaMode = 2;
+              p.sections = {{10, 1}, {5, 1}};
+          },
+          {}}},
+        {"adhesion-method",
+         {[](ProjectBuilder& p) {
+              p.layers[0].type = 2;
+              p.layers[0].su = 1000;
+              p.layers[0].adhesion = 7;
+          },
+          {}}},
+        {"not-finite", {[](ProjectBuilder& p) { p.layers[0].unitWeight = 1e308; }, {}}},
     };
     return cases;
 }
