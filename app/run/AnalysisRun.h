@@ -30,6 +30,12 @@ struct TValidationLayer {
     long double bottom = 0;           // `D` column 1, ft / m
 };
 
+// A row of the area table (`Sectionaldata`) as the engine reads it.
+struct TValidationSection {
+    long double distance = 0; // from the pile head, ft / m
+    long double area = 0;
+};
+
 // The project values that the checks read.
 struct TValidationData {
     int units = UnitSystem::English;
@@ -43,6 +49,8 @@ struct TValidationData {
     bool circular = true;      // names the pile properties window of the total length
     long double increment = 1; // ft / m, the capacity tables' step
     std::vector<TValidationLayer> layers;
+    int areaMode = AreaMode::FromSection;
+    std::vector<TValidationSection> sections; // the rows the engine reads (none below 2)
 };
 
 // Message texts of the checks (lines joined by CR, as the word reader does).
@@ -53,6 +61,13 @@ QString EndBearingFactorMessage(int layer);
 QString TotalLengthMessage(bool circular);
 QString LayerOrderMessage(int layer, long double bottom, long double previousBottom, int units);
 QString UnitWeightMessage(int layer);
+QString SectionAreaMessage(int row);
+QString SectionDistanceMessage(int row, long double distance, long double previous, int units);
+QString IncrementMessage(long double increment, long double smallest, long double lastBottom, int units);
+
+// The smallest increment, with the digits of its field, that divides the soil to
+// `lastBottom` into at most the engine's 500 segments.
+long double SmallestIncrement(long double lastBottom);
 
 // The question asked before a run whose capacity tables would end above the pile tip
 // (the total length not a whole multiple of the increment), empty when they reach it.

@@ -66,6 +66,9 @@ enum class TMsg {
     RunLayerOrder,
     RunUnitWeight,
     RunTipNotInTables,
+    RunIncrement,
+    RunSectionArea,
+    RunSectionDistance,
     MethodIcpMtd,
     MethodFugro,
     MethodUwa,
@@ -173,6 +176,14 @@ inline constexpr std::array<TMessageEntry, static_cast<std::size_t>(TMsg::Count)
     {TMsg::RunTipNotInTables, u"The total length (%1) is not a whole multiple of the increment (%2): the results "
                               u"end at %3, above the pile tip. Run anyway? (The increment is set in the Control "
                               u"Options window.)"},
+    {TMsg::RunIncrement, u"Length of each computation increment (%1) should be at least %2: the soil layers, down to "
+                         u"%3, are divided into at most 500 increments.\r"
+                         u"Please check input data (Control Options Window)"},
+    {TMsg::RunSectionArea, u"Cross section area in row %1 of the area table should be greater than zero.\r"
+                           u"Please check input data (Pile Material Window)"},
+    {TMsg::RunSectionDistance, u"Distance from the pile head in row %1 of the area table (%2) should not be less than "
+                               u"in row %3 (%4).\r"
+                               u"Please check input data (Pile Material Window)"},
     {TMsg::MethodIcpMtd, u"while using ICP/MTD Method."},
     {TMsg::MethodFugro, u"while using Fugro Method."},
     {TMsg::MethodUwa, u"while using UWA Method."},

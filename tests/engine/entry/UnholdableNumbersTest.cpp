@@ -50,8 +50,11 @@ TEST_F(UnholdableNumbersTest, AnAdhesionMethodOutsideZeroToThreeIsRefusedWithIts
         ASSERT_NE(at, std::string::npos) << lineB;
         text.replace(at, 9, " 1 1 " + bad + " \r\n");
         EXPECT_EQ(run(text), 1) << bad;
-        EXPECT_EQ(lastLines(3), "          ERROR READING FILE " + file + "\n          LINE 11, ITEM 12: A WHOLE NUMBER "
-                                    "FROM 0 TO 3 WAS EXPECTED BUT \"" + bad + "\" WAS FOUND.\n"
+        EXPECT_EQ(lastLines(3), "          ERROR READING FILE " + file +
+                                    "\n          LINE 11, ITEM 12: A WHOLE NUMBER "
+                                    "FROM 0 TO 3 WAS EXPECTED BUT \"" +
+                                    bad +
+                                    "\" WAS FOUND.\n"
                                     "          COMPUTATION DOES NOT PROCEED.\n")
             << bad;
         EXPECT_EQ(readFile("job.vd7p"), "");
@@ -99,8 +102,9 @@ TEST_F(UnholdableNumbersTest, AResultThatIsNoFiniteNumberStopsTheRunBeforeItsTab
     p.ticked = {0, 0, 0, 0, 1, 0, 0, 0, 0};
     p.selected = 5;
     EXPECT_EQ(run(p.text()), 1);
-    EXPECT_EQ(lastLines(2), "          COMPUTATION DOES NOT PROCEED BECAUSE THE GENERAL METHOD RESULT AT THE DEPTH 2.00 M.\n"
-                            "          IS NOT A FINITE NUMBER: CHECK THE INPUT FOR VALUES TOO LARGE OR TOO SMALL\n");
+    EXPECT_EQ(lastLines(2),
+              "          COMPUTATION DOES NOT PROCEED BECAUSE THE GENERAL METHOD RESULT AT THE DEPTH 2.00 M.\n"
+              "          IS NOT A FINITE NUMBER: CHECK THE INPUT FOR VALUES TOO LARGE OR TOO SMALL\n");
     EXPECT_EQ(readFile("job.vd7o").find("* GENERAL METHOD *"), std::string::npos);
     EXPECT_EQ(readFile("job.vd7p"), "");
     // A thirtieth of it stays finite to the tip (15 x 0.9425e308 / 30 = 0.47e308) and runs.
