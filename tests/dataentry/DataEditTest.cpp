@@ -22,6 +22,27 @@ namespace {
 
 std::vector<QString> Texts(TScopedMessageRecorder& messages) { return messages->Texts(); }
 
+// A window of two fields, shown and active: leaving the first for the second
+// validates it as in any input window.
+struct TTwoFieldForm {
+    QWidget form;
+    TDataEdit* field = new TDataEdit(&form);
+    TDataEdit* other = new TDataEdit(&form);
+
+    TTwoFieldForm()
+    {
+        auto* layout = new QVBoxLayout(&form);
+        layout->addWidget(field);
+        layout->addWidget(other);
+    }
+    bool Show()
+    {
+        form.show();
+        form.activateWindow();
+        return QTest::qWaitForWindowActive(&form);
+    }
+};
+
 TEST(DataEdit, ExitEvaluatesTheEntryAndRewritesIt)
 {
     TScopedMessageRecorder messages;
@@ -166,15 +187,9 @@ TEST(DataEdit, DefaultBoundsAreTheLargest64BitValue)
 TEST(DataEdit, NumbersBeyondThe64BitRangeAreRefusedAndKept)
 {
     TScopedMessageRecorder messages;
-    QWidget form;
-    auto* layout = new QVBoxLayout(&form);
-    auto* field = new TDataEdit(&form);
-    auto* other = new TDataEdit(&form);
-    layout->addWidget(field);
-    layout->addWidget(other);
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    TTwoFieldForm window;
+    TDataEdit* field = window.field;
+    ASSERT_TRUE(window.Show());
     const QString between = "Entry must be between -1.79769313486231571E308 and 1.79769313486231571E308.";
     const QString tooSmall = "Entry must be 0 or at least 2.22507385850720138E-308 in magnitude.";
     const std::pair<const char*, QString> refused[] = {
@@ -370,16 +385,11 @@ TEST(DataEdit, OperatorIntoAnEmptyFieldIsTyped)
 TEST(DataEdit, LeavingForAnotherControlOfTheWindowValidatesAndRefocuses)
 {
     TScopedMessageRecorder messages;
-    QWidget form;
-    auto* layout = new QVBoxLayout(&form);
-    auto* field = new TDataEdit(&form);
-    auto* other = new TDataEdit(&form);
-    layout->addWidget(field);
-    layout->addWidget(other);
+    TTwoFieldForm window;
+    TDataEdit* field = window.field;
+    TDataEdit* other = window.other;
     field->SetMaxVal(10);
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(window.Show());
     field->setFocus();
     field->selectAll();
     QTest::keyClicks(field, "12");

@@ -25,14 +25,6 @@ protected:
         writeNames(version);
         return RunEngine(7);
     }
-    std::string lastLines(size_t n)
-    {
-        const auto l = lines("job.vd7o");
-        std::string out;
-        for (size_t i = l.size() >= n ? l.size() - n : 0; i < l.size(); ++i)
-            out += l[i] + "\n";
-        return out;
-    }
     bool reportHas(const std::string& text) { return readFile("job.vd7o").find(text) != std::string::npos; }
     // Runs the engine on names.dat (no console answers); its status and console text.
     static std::pair<int, std::string> runCapturingConsole(const std::string& answers = "")

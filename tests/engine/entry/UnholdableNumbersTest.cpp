@@ -20,14 +20,6 @@ protected:
         testing::internal::GetCapturedStdout();
         return status;
     }
-    std::string lastLines(size_t n)
-    {
-        const auto l = lines("job.vd7o");
-        std::string out;
-        for (size_t i = l.size() >= n ? l.size() - n : 0; i < l.size(); ++i)
-            out += l[i] + "\n";
-        return out;
-    }
     static ProjectBuilder clayProject()
     {
         ProjectBuilder p;
