@@ -66,6 +66,12 @@ enum TSiltColumn {
     kSiltUserBearing = 6
 };
 
+// Columns of the area table (`Sectionaldata`).
+enum TSectionColumn {
+    kSectionDistance = 0, // distance from the pile head
+    kSectionArea = 1      // cross-section area
+};
+
 // The user load-transfer columns in the property table layout of `soilType` (the sand
 // and the clay layouts share them).
 constexpr int UserSkinColumn(int soilType)

@@ -47,6 +47,9 @@ QString fixed(long double value, int decimals)
 // The tolerance of the engine's count of table rows, int(TL / increment + 1e-6).
 constexpr long double RowCountTolerance = 1e-6L;
 
+// The significant digits that the length fields (total length, increment) show.
+constexpr int FieldDigits = 10;
+
 bool taperAngleOk(const TValidationData& d)
 {
     // Without a length there is no taper to judge; the length check says why.
@@ -180,6 +183,47 @@ bool coneResistanceOk(const TValidationData& d)
         if (layer.soilType == SoilType::Sand && bothZero(layer.qc[0], layer.qc[1]) &&
             bothZero(layer.blowCount[0], layer.blowCount[1])) {
             Messages().Warning(ConeResistanceMessage(static_cast<int>(i) + 1, method));
+            return false;
+        }
+    }
+    return true;
+}
+
+// The engine divides the soil, to the bottom of the last layer, into segments of
+// the increment: int(bottom / increment + 1e-6) of them, at most 500.
+constexpr long double MaxSegments = 500;
+
+long double segmentCount(long double lastBottom, long double increment)
+{
+    return std::floor(lastBottom / increment + RowCountTolerance);
+}
+
+bool incrementOk(const TValidationData& d)
+{
+    // Without layers or a positive increment the other checks or the engine say why.
+    if (d.layers.empty() || !(d.increment > 0))
+        return true;
+    const long double lastBottom = d.layers.back().bottom;
+    if (!(segmentCount(lastBottom, d.increment) > MaxSegments))
+        return true;
+    Messages().Warning(IncrementMessage(d.increment, SmallestIncrement(lastBottom), lastBottom, d.units));
+    return false;
+}
+
+// The area table gives the pile's stiffness down its length.
+bool areaTableOk(const TValidationData& d)
+{
+    if (d.areaMode != AreaMode::Table)
+        return true;
+    for (std::size_t i = 0; i < d.sections.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        if (!(d.sections[i].area > 0)) {
+            Messages().Warning(SectionAreaMessage(row));
+            return false;
+        }
+        if (i > 0 && d.sections[i].distance < d.sections[i - 1].distance) {
+            Messages().Warning(
+                SectionDistanceMessage(row, d.sections[i].distance, d.sections[i - 1].distance, d.units));
             return false;
         }
     }
@@ -348,6 +392,35 @@ QString NqMissingQuestion(const TValidationData& data)
     return {};
 }
 
+QString SectionAreaMessage(int row) { return Msg(TMsg::RunSectionArea, QString::number(row)); }
+
+QString SectionDistanceMessage(int row, long double distance, long double previous, int units)
+{
+    constexpr int TableDigits = 8; // as the area table shows them
+    return Msg(TMsg::RunSectionDistance, QString::number(row), LengthText(distance, units, TableDigits),
+               QString::number(row - 1), LengthText(previous, units, TableDigits));
+}
+
+QString IncrementMessage(long double increment, long double smallest, long double lastBottom, int units)
+{
+    return Msg(TMsg::RunIncrement, LengthText(increment, units, FieldDigits), LengthText(smallest, units, FieldDigits),
+               LengthText(lastBottom, units, FieldDigits));
+}
+
+long double SmallestIncrement(long double lastBottom)
+{
+    const long double exact = lastBottom / MaxSegments;
+    if (!(exact > 0))
+        return exact;
+    // Rounded up at the field's last digit; a step more while the rounding still
+    // gives more than 500 segments.
+    const long double unit = std::pow(10.0L, std::floor(std::log10(exact)) - (FieldDigits - 1));
+    long double smallest = std::ceil(exact / unit - RowCountTolerance) * unit;
+    while (segmentCount(lastBottom, smallest) > MaxSegments)
+        smallest += unit;
+    return smallest;
+}
+
 QString TipNotInTablesQuestion(const TValidationData& data)
 {
     if (!(data.increment > 0) || !(data.totalLength > 0))
@@ -359,7 +432,6 @@ QString TipNotInTablesQuestion(const TValidationData& data)
     if (!(steps - wholeSteps > RowCountTolerance))
         return {};
     const long double lastDepth = wholeSteps * data.increment;
-    constexpr int FieldDigits = 10;
     return Msg(TMsg::RunTipNotInTables, LengthText(data.totalLength, data.units, FieldDigits),
                LengthText(data.increment, data.units, FieldDigits),
                fixed(lastDepth, 2) + QLatin1Char(' ') + UnitWord("L2", data.units));
@@ -374,7 +446,9 @@ bool ValidateInput(const TValidationData& data)
     const bool layers = layersOk(data);
     const bool friction = frictionAngleOk(data);
     const bool cone = coneResistanceOk(data);
-    return taper && modulus && length && layers && friction && cone;
+    const bool increment = incrementOk(data);
+    const bool areaTable = areaTableOk(data);
+    return taper && modulus && length && layers && friction && cone && increment && areaTable;
 }
 
 // ---- Files of a run -----------------------------------------------------------

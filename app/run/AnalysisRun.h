@@ -36,6 +36,12 @@ struct TValidationLayer {
     std::array<long double, 2> qc{};
 };
 
+// A row of the area table (`Sectionaldata`) as the engine reads it.
+struct TValidationSection {
+    long double distance = 0; // from the pile head, ft / m
+    long double area = 0;
+};
+
 // The project values that the checks read.
 struct TValidationData {
     int units = UnitSystem::English;
@@ -51,6 +57,8 @@ struct TValidationData {
     bool offshore = false;     // NGI, ICP/MTD, Fugro and UWA run only when on
     int cptPoints = 0;         // points of the CPT file the engine reads
     std::vector<TValidationLayer> layers;
+    int areaMode = AreaMode::FromSection;
+    std::vector<TValidationSection> sections; // the rows the engine reads (none below 2)
 };
 
 // Message texts of the checks (lines joined by CR, as the word reader does).
@@ -61,6 +69,13 @@ QString EndBearingFactorMessage(int layer);
 QString TotalLengthMessage(bool circular);
 QString LayerOrderMessage(int layer, long double bottom, long double previousBottom, int units);
 QString UnitWeightMessage(int layer);
+QString SectionAreaMessage(int row);
+QString SectionDistanceMessage(int row, long double distance, long double previous, int units);
+QString IncrementMessage(long double increment, long double smallest, long double lastBottom, int units);
+
+// The smallest increment, with the digits of its field, that divides the soil to
+// `lastBottom` into at most the engine's 500 segments.
+long double SmallestIncrement(long double lastBottom);
 
 QString FrictionAngleMessage(int layer, int soilType);
 QString ConeResistanceMessage(int layer, int method);

@@ -1,6 +1,7 @@
 #include "PlotResults.h"
 #include "MessageCatalogue.h"
 
+#include "FilePaths.h"
 #include "Messages.h"
 #include "NumText.h"
 #include "PlotForm.h"
@@ -11,6 +12,7 @@
 #include <QMdiSubWindow>
 
 #include <algorithm>
+#include <optional>
 
 namespace veldo {
 
@@ -371,25 +373,48 @@ private:
 bool TResultPlots::ReadPlotFile(const std::filesystem::path& plotFile, const TPlotFileContext& context,
                                 bool showMessages)
 {
-    return read([&plotFile] { return TWordReader(plotFile); }, context, showMessages);
+    return read([&plotFile] { return TWordReader(plotFile); }, PathText(plotFile), context, showMessages);
 }
 
 bool TResultPlots::ReadPlotText(const std::string& text, const TPlotFileContext& context, bool showMessages)
 {
-    return read([&text] { return TWordReader::FromText(text); }, context, showMessages);
+    return read([&text] { return TWordReader::FromText(text); }, QString(), context, showMessages);
 }
 
-bool TResultPlots::read(const std::function<TWordReader()>& open, const TPlotFileContext& context, bool showMessages)
+namespace {
+
+// The message on a plot-data file that cannot be read: the file, then the line and
+// item where reading stopped and why: the reader's own "Error on Line" text when it
+// gave one, else (a file that ends early) the item that was expected next.
+QString plotReadError(const QString& file, const TWordReader* reader, const QString& reason)
+{
+    QString where = reason;
+    if (reader && !reason.startsWith(MessageText(TMsg::ErrorOnLine).section(QLatin1Char(' '), 0, 2)))
+        where = Msg(TMsg::ErrorOnLine, QString::number(reader->LineNumber()), QString::number(reader->ItemNumber() + 1),
+                    reason);
+    QString message = ReadErrorText;
+    if (!file.isEmpty())
+        message += QLatin1Char('\r') + file;
+    return message + QLatin1Char('\r') + where;
+}
+
+} // namespace
+
+bool TResultPlots::read(const std::function<TWordReader()>& open, const QString& file, const TPlotFileContext& context,
+                        bool showMessages)
 {
     headerRead_ = false;
+    std::optional<TWordReader> opened;
     try {
-        TWordReader reader = open();
+        TWordReader& reader = opened.emplace(open());
         const int seriesCount = readCount(reader);
         const int points = readCount(reader);
         const int units = reader.ReadInteger();
         const int selected = reader.ReadInteger();
         if (!sane(seriesCount, selected, context))
-            throw EInOutError("The file does not match the ticked methods");
+            throw EInOutError(MsgStd(TMsg::ErrorOnLine, QString::number(reader.LineNumber()),
+                                     QString::number(reader.ItemNumber()),
+                                     QStringLiteral("The file does not match the ticked methods")));
         headerRead_ = true;
         TReader(*this, reader, context).Run(seriesCount, points, units, selected);
         return true;
@@ -397,9 +422,9 @@ bool TResultPlots::read(const std::function<TWordReader()>& open, const TPlotFil
         if (showMessages)
             Messages().Information(QString::fromStdString(e.what())); // names the file
         return false;
-    } catch (const EInOutError&) {
+    } catch (const EInOutError& e) {
         if (showMessages)
-            Messages().Information(ReadErrorText);
+            Messages().Information(plotReadError(file, opened ? &*opened : nullptr, QString::fromStdString(e.what())));
         return false;
     }
 }

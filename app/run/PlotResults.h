@@ -117,7 +117,9 @@ private:
 
     void setUpLayout();
     // Reads from the reader `open` makes; a file that cannot be opened is a read error.
-    bool read(const std::function<TWordReader()>& open, const TPlotFileContext& context, bool showMessages);
+    // `file` names the file in the messages (empty for a text).
+    bool read(const std::function<TWordReader()>& open, const QString& file, const TPlotFileContext& context,
+              bool showMessages);
     bool sane(int seriesCount, int selected, const TPlotFileContext& context) const;
 
     std::array<TGraphPlot*, ResultPlotCount> plots_{}; // children of this object

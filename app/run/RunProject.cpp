@@ -82,6 +82,13 @@ TValidationData ValidationDataOf(const TProgramData& data, const TProjectTables&
     v.cptPoints = SavedCptPointCount(data, tables.MotionInput());
     for (int row = 0; row < tables.D().RowCount(); ++row)
         v.layers.push_back(validationLayer(tables, row));
+    v.areaMode = data.AreaMode;
+    // The file holds the rows only when there are at least two.
+    const TGridTable& sections = tables.Sectionaldata();
+    if (sections.RowCount() > 1)
+        for (int row = 0; row < sections.RowCount(); ++row)
+            v.sections.push_back(
+                {sections.Cell(kSectionDistance, row).AsFloat(), sections.Cell(kSectionArea, row).AsFloat()});
     return v;
 }
 

@@ -23,6 +23,7 @@ enum class TMsg {
     EntryBlank,
     ValueInteger,
     EntryBetween,
+    EntryTooSmall,
     // Reasons an expression could not be evaluated.
     EvalBlank,
     EvalParentheses,
@@ -74,6 +75,9 @@ enum class TMsg {
     RunFrictionAngle,
     RunConeResistance,
     RunNqMissing,
+    RunIncrement,
+    RunSectionArea,
+    RunSectionDistance,
     MethodIcpMtd,
     MethodFugro,
     MethodUwa,
@@ -135,6 +139,7 @@ inline constexpr std::array<TMessageEntry, static_cast<std::size_t>(TMsg::Count)
     {TMsg::EntryBlank, u"Entry cannot be blank."},
     {TMsg::ValueInteger, u"Value must be an integer."},
     {TMsg::EntryBetween, u"Entry must be between %1 and %2."},
+    {TMsg::EntryTooSmall, u"Entry must be 0 or at least %1 in magnitude."},
     {TMsg::EvalBlank, u"entry cannot be blank"},
     {TMsg::EvalParentheses, u"() (parentheses) do not match"},
     {TMsg::EvalInvalidExpression, u"invalid expression"},
@@ -202,6 +207,14 @@ inline constexpr std::array<TMessageEntry, static_cast<std::size_t>(TMsg::Count)
                               u"holds no points.\r"
                               u"Please check input data (Soils/Sand Window or Data of Cone Penetration Test window)"},
     {TMsg::RunNqMissing, u"Nq is 0 in sand layer %1: the end bearing of %2 will be 0 there. Run anyway?"},
+    {TMsg::RunIncrement, u"Length of each computation increment (%1) should be at least %2: the soil layers, down to "
+                         u"%3, are divided into at most 500 increments.\r"
+                         u"Please check input data (Control Options Window)"},
+    {TMsg::RunSectionArea, u"Cross section area in row %1 of the area table should be greater than zero.\r"
+                           u"Please check input data (Pile Material Window)"},
+    {TMsg::RunSectionDistance, u"Distance from the pile head in row %1 of the area table (%2) should not be less than "
+                               u"in row %3 (%4).\r"
+                               u"Please check input data (Pile Material Window)"},
     {TMsg::MethodIcpMtd, u"while using ICP/MTD Method."},
     {TMsg::MethodFugro, u"while using Fugro Method."},
     {TMsg::MethodUwa, u"while using UWA Method."},

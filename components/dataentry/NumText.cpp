@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace veldo {
 
@@ -143,6 +144,13 @@ std::optional<long double> parseFloat(std::string_view text)
     if (res.ec != std::errc() || res.ptr != body.data() + body.size())
         return std::nullopt;
     return value;
+}
+
+bool FitsDouble(long double value)
+{
+    const long double magnitude = std::fabs(value);
+    return value == 0 ||
+           (magnitude >= std::numeric_limits<double>::min() && magnitude <= std::numeric_limits<double>::max());
 }
 
 std::optional<long long> parseInteger(std::string_view text)

@@ -30,6 +30,11 @@ inline std::string formatGeneral4(long double v) { return formatGeneral(v, 4); }
 // A magnitude beyond the 80-bit range gives nothing; one too small for it gives 0.
 std::optional<long double> parseFloat(std::string_view text);
 
+// True when a number can be written for the engine, which reads 64-bit reals: 0,
+// or a magnitude from the smallest normal double (2.2250738585072014E-308) to the
+// largest (1.7976931348623157E+308).
+bool FitsDouble(long double value);
+
 // True when a text has the decimal syntax parseFloat reads, whatever its magnitude.
 bool hasDecimalSyntax(std::string_view text);
 

@@ -2,6 +2,7 @@
 #include "MessageCatalogue.h"
 
 #include "Messages.h"
+#include "NumText.h"
 
 #include <QApplication>
 #include <QMdiSubWindow>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace veldo {
 namespace {
@@ -47,11 +49,7 @@ bool& ReportingRefusal()
 
 } // namespace
 
-long double DefaultMaxVal()
-{
-    // Mantissa FFFFFFFFFFFFFFB0, biased exponent 7FFE: m x 2^(7FFE - 3FFF - 63).
-    return std::ldexp(static_cast<long double>(0xFFFFFFFFFFFFFFB0ULL), 0x7FFE - 0x3FFF - 63);
-}
+long double DefaultMaxVal() { return std::numeric_limits<double>::max(); }
 
 long double DefaultMinVal() { return -DefaultMaxVal(); }
 
@@ -131,15 +129,26 @@ TNumericEntry::TJudgement TNumericEntry::JudgeNumber(long double value, bool min
     if (integerOnly_ && value != std::trunc(value)) {
         j.failure = TFailure::Int;
         j.message = Msg(TMsg::EntryInteger);
+    } else if (defaultBounds() && !(value >= minVal_ && value <= maxVal_)) {
+        // Beyond the 64-bit range of a field without bounds of its own: no bound to
+        // put in its place, the entry is kept as typed.
+        j.failure = TFailure::Assign;
+        j.message = Msg(TMsg::EntryBetween, BoundText(minVal_), BoundText(maxVal_));
     } else if (minExclusive ? !(value > minVal_) : value < minVal_) {
         j.failure = TFailure::Min;
         j.message = Msg(minExclusive ? TMsg::EntryAbove : TMsg::EntryAtLeast, BoundText(minVal_));
     } else if (!(value <= maxVal_)) {
         j.failure = TFailure::Max;
         j.message = Msg(TMsg::EntryAtMost, BoundText(maxVal_));
+    } else if (!FitsDouble(value)) {
+        // Nonzero but below the smallest normal 64-bit magnitude: kept as typed.
+        j.failure = TFailure::Assign;
+        j.message = Msg(TMsg::EntryTooSmall, BoundText(std::numeric_limits<double>::min()));
     }
     return j;
 }
+
+bool TNumericEntry::defaultBounds() const { return minVal_ == DefaultMinVal() && maxVal_ == DefaultMaxVal(); }
 
 TNumericEntry::TJudgement TNumericEntry::JudgeInvalid(const char* reason) const
 {

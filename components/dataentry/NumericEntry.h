@@ -13,8 +13,8 @@ class QWidget;
 
 namespace veldo {
 
-// Default bounds: just below the largest finite 80-bit value (mantissa
-// FFFFFFFFFFFFFFB0, biased exponent 7FFE), positive and negative.
+// Default bounds: the largest finite 64-bit value, positive and negative; the
+// engine reads the numbers of the project as 64-bit reals.
 long double DefaultMaxVal();
 long double DefaultMinVal();
 
@@ -80,6 +80,9 @@ protected:
     // Checks an evaluated entry against IntegerOnly, MinVal (or, with
     // `minExclusive`, above MinVal) and MaxVal.
     TJudgement JudgeNumber(long double value, bool minExclusive) const;
+    // True while MinVal and MaxVal are the defaults: an entry beyond them gets the
+    // "between" message with both.
+    bool defaultBounds() const;
     // The judgement of an entry that could not be evaluated.
     TJudgement JudgeInvalid(const char* reason) const;
     // A refused entry: one out of range first becomes the bound it broke (unless

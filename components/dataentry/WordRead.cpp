@@ -15,6 +15,9 @@ namespace veldo {
 namespace {
 
 constexpr std::string_view kIncomplete = "This file either invalid or incomplete.";
+constexpr std::string_view kOutsideDoubleRange =
+    "The number is outside the range of the program: 0, or from 2.2250738585072014E-308 to "
+    "1.7976931348623157E+308 in magnitude.";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool isControlOrBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
@@ -163,6 +166,8 @@ long double TWordReader::ReadFloat()
     const auto value = parseFloat(ReadWord());
     if (!value)
         failItem("A floating point number was expected but not found.");
+    if (!FitsDouble(*value))
+        failItem(kOutsideDoubleRange);
     return *value;
 }
 

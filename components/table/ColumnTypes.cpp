@@ -291,7 +291,19 @@ void TFloatColumn::SetFloat(int row, long double value)
 
 QString TFloatColumn::AsText(int row) const { return QString::fromStdString(formatGeneral8(AsFloat(row))); }
 
-void TFloatColumn::SetText(int row, const QString& text) { SetFloat(row, EvaluateCellText(text)); }
+void TFloatColumn::SetText(int row, const QString& text)
+{
+    // The engine reads the project's numbers as 64-bit reals.
+    const long double value = EvaluateCellText(text);
+    constexpr long double largest = std::numeric_limits<double>::max();
+    if (std::fabs(value) > largest)
+        throw EAssignError(MsgStd(TMsg::EntryBetween, QString::fromStdString(formatGeneral18(-largest)),
+                                  QString::fromStdString(formatGeneral18(largest))));
+    if (!FitsDouble(value))
+        throw EAssignError(
+            MsgStd(TMsg::EntryTooSmall, QString::fromStdString(formatGeneral18(std::numeric_limits<double>::min()))));
+    SetFloat(row, value);
+}
 
 int TFloatColumn::ColumnWidth(const QFontMetrics& metrics, int pixelsPerInch) const
 {

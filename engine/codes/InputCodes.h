@@ -70,6 +70,14 @@ constexpr bool ReadsNq(int method) { return method == RevisedLambda || method ==
 constexpr bool ReadsConeResistance(int method) { return IsOffshore(method); }
 } // namespace Method
 
+// Adhesion-factor method of a clay layer (FHWA): estimated from the soil above, or
+// one of the three charts.
+namespace AdhesionMethod {
+inline constexpr int Estimated = 0;
+inline constexpr int FirstChart = 1;
+inline constexpr int LastChart = 3;
+} // namespace AdhesionMethod
+
 // Pile-end flag.
 namespace PileEnd {
 inline constexpr int Open = 0;

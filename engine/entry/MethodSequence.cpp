@@ -180,6 +180,14 @@ void PRINT_CAPACITY_TABLE(EngineState& S, int designMethod)
     const int index = methodIndexOf(designMethod);
     if (index == MethodIndex::None)
         return;
+    const auto col = static_cast<size_t>(index);
+    const std::string what = std::string(MethodIndex::ReportName(index)) + " METHOD";
+    for (int k : printedNodes(S)) {
+        const auto node = static_cast<size_t>(k);
+        REQUIRE_FINITE(S, what, k * S.INCREMENT,
+                       {S.METHOD_SKIN[col][node], S.METHOD_END_BEARING[col][node], S.METHOD_ULTIMATE[col][node],
+                        S.METHOD_UNIT_FRICTION[col][node]});
+    }
     writeTableHeading(S, designMethod);
     for (int k : printedNodes(S)) {
         writeTableRow(S, index, k);

@@ -162,8 +162,8 @@ void AXIAL_CAPACITY_MAIN(EngineState& S, std::istream& consoleIn)
         removeRegularFile(TrimmedPath(S.PLOT_PATH));
         if (S.report.writeFailed())
             removeRegularFile(TrimmedPath(S.OUTPUT_PATH));
-    } else if (S.STATUS == RunStatus::Failed) {
-        // A failed run leaves an empty plot-data file.
+    } else if (S.STATUS != RunStatus::Completed) {
+        // A stopped or failed run leaves an empty plot-data file.
         const std::string plotPath = TrimmedPath(S.PLOT_PATH);
         if (!plotPath.empty() && S.plot.open(plotPath))
             S.plot.close();

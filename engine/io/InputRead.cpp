@@ -207,11 +207,27 @@ void readSoilRows(EngineState& S, RecordReader& in)
         for (int c : {COL_DEPTH, COL_SOIL_TYPE, COL_KO, COL_UNIT_WEIGHT, COL_FRICTION_ANGLE, COL_NQ})
             r[c] = in.real();
         in.record(); // line B
-        for (int c = COL_MAX_UNIT_FRICTION; c <= COL_ADHESION; ++c)
+        for (int c = COL_MAX_UNIT_FRICTION; c < COL_ADHESION; ++c)
             r[c] = in.real();
+        // A code: converted to an integer by the FHWA clay rule.
+        r[COL_ADHESION] = in.code(AdhesionMethod::Estimated, AdhesionMethod::LastChart);
         finishSoilRow(S, row);
     }
     checkLayerOrder(S);
+}
+
+// The area table gives the axial stiffness E x A down the pile: an area of 0 or
+// less, or rows that go back up the pile, would give load movements of Inf or NaN.
+void checkAreaTable(const EngineState& S)
+{
+    for (int i = 1; i <= S.SECTION_COUNT; ++i) {
+        const std::string row = " OF CROSS-SECTION ROW " + std::to_string(i);
+        if (!(S.SECTION_AREA[i] > 0.0))
+            refuse("AREA" + row, numberText(S.SECTION_AREA[i]), "IS NOT GREATER THAN 0");
+        if (i > 1 && S.SECTION_DIST[i] < S.SECTION_DIST[i - 1])
+            refuse("DISTANCE FROM THE PILE HEAD" + row, numberText(S.SECTION_DIST[i]),
+                   "IS LESS THAN THAT OF ROW " + std::to_string(i - 1) + " = " + numberText(S.SECTION_DIST[i - 1]));
+    }
 }
 
 void readOptionRecords(EngineState& S, RecordReader& in)
@@ -249,6 +265,8 @@ void readOptionRecords(EngineState& S, RecordReader& in)
         S.SECTION_DIST[i] = in.real();
         S.SECTION_AREA[i] = in.real();
     }
+    if (S.AREA_MODE == AreaMode::Table)
+        checkAreaTable(S);
 
     in.record(); // record 17
     S.CRITICAL_DEPTH_OPTION = in.integer();
@@ -258,6 +276,19 @@ void readOptionRecords(EngineState& S, RecordReader& in)
 }
 
 } // namespace
+
+void REQUIRE_FINITE(const EngineState& S, std::string_view what, double depth, std::initializer_list<double> values)
+{
+    if (std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); }))
+        return;
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, depth, std::chars_format::fixed, 2);
+    throw RunStop(RunStatus::Stopped,
+                  {"", "",
+                   kIndent + "COMPUTATION DOES NOT PROCEED BECAUSE THE " + std::string(what) + " RESULT AT THE DEPTH " +
+                       std::string(buf, r.ptr) + " " + TrimRight(S.LEN_LABEL),
+                   kIndent + "IS NOT A FINITE NUMBER: CHECK THE INPUT FOR VALUES TOO LARGE OR TOO SMALL"});
+}
 
 void READ_PROJECT_TEXT(EngineState& S, std::string_view text, std::string_view fileName)
 {

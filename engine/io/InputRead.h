@@ -2,6 +2,7 @@
 // count with the snapping of layer boundaries, and the segment table.
 #pragma once
 
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,6 +25,11 @@ private:
     int status_;
     std::vector<std::string> lines_;
 };
+
+// Stops the run (status 1) when one of the values about to be written is not a
+// finite number: the message names what gives them and the depth (in the run's
+// depth unit) they belong to.
+void REQUIRE_FINITE(const EngineState& S, std::string_view what, double depth, std::initializer_list<double> values);
 
 // Reads the project file at S.INPUT_PATH (trailing blanks trimmed) into the input
 // storage; throws RunStop (Failed for a missing file or a malformed value, Stopped

@@ -127,6 +127,19 @@ double RecordReader::real()
     return v;
 }
 
+double RecordReader::code(int lo, int hi)
+{
+    const double v = real();
+    if (v < lo || v > hi || v != std::floor(v)) {
+        const std::string range = std::to_string(lo) + " TO " + std::to_string(hi);
+        throw RunStop(RunStatus::Stopped,
+                      FailureMessage("ERROR READING FILE " + fileName_,
+                                     where() + ": A WHOLE NUMBER FROM " + range + " WAS EXPECTED BUT \"" +
+                                         std::string(words_[item_ - 1]) + "\" WAS FOUND."));
+    }
+    return v;
+}
+
 std::string_view RecordReader::nextLine()
 {
     ++next_;
@@ -144,12 +157,17 @@ std::string_view RecordReader::word(std::string_view kind)
     return words_[item_ - 1];
 }
 
+std::string RecordReader::where() const
+{
+    std::string text = "LINE " + std::to_string(next_);
+    if (item_ > 0)
+        text += ", ITEM " + std::to_string(item_);
+    return text;
+}
+
 void RecordReader::fail(const std::string& what) const
 {
-    std::string where = "LINE " + std::to_string(next_);
-    if (item_ > 0)
-        where += ", ITEM " + std::to_string(item_);
-    throw RunStop(RunStatus::Failed, FailureMessage("ERROR READING FILE " + fileName_, where + ": " + what));
+    throw RunStop(RunStatus::Failed, FailureMessage("ERROR READING FILE " + fileName_, where() + ": " + what));
 }
 
 std::string ReadWholeFile(const std::string& path)

@@ -22,10 +22,14 @@ public:
     void record();
     int integer();
     double real();
+    // A code written as a real: a whole number from lo to hi, else the run stops
+    // (status 1) with the line and item.
+    double code(int lo, int hi);
 
 private:
     std::string_view nextLine();
     std::string_view word(std::string_view kind);
+    std::string where() const; // "LINE n, ITEM m"
     [[noreturn]] void fail(const std::string& what) const;
 
     std::string fileName_;

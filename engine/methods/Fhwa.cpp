@@ -142,11 +142,11 @@ int adhesionCase(EngineState& S, int i)
         else
             S.FHWA_CASE = tolerant::below(c, 0.8, tolerant::relative(0.8)) ? 2 : 3;
     }
-    if (S.SEG_ADHESION[i] > 1e-6) {
-        const int code = static_cast<int>(S.SEG_ADHESION[i]);
-        if (code >= 1 && code <= 3)
-            S.FHWA_CASE = code;
-    }
+    // The reader admits the codes 0 to 3; a segment between two of them takes the
+    // integer part, converted only when it names a chart.
+    const double adhesion = S.SEG_ADHESION[i];
+    if (adhesion >= AdhesionMethod::FirstChart && adhesion < AdhesionMethod::LastChart + 1)
+        S.FHWA_CASE = static_cast<int>(adhesion);
     // Nothing above to choose from: no overlying strata, for this segment only.
     return S.FHWA_CASE == CASE_FROM_ABOVE ? CASE_NO_OVERLYING : S.FHWA_CASE;
 }

@@ -1,7 +1,9 @@
 #include "OffshoreCommon.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string>
 
 #include "Charts.h"
 #include "CommonSteps.h"
@@ -40,6 +42,27 @@ double segmentLimit(const EngineState& S, int i, const std::array<bool, MAX_SEGM
     return limit;
 }
 
+// A depth with two decimals.
+std::string depthText(double depth)
+{
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, depth, std::chars_format::fixed, 2);
+    return std::string(buf, r.ptr);
+}
+
+// Writes a note of the clay rule about segment i when the segment lies above the
+// pile tip (segments below it are computed for no table row), naming the method
+// and the segment's depths.
+void clayNote(EngineState& S, int i, int methodIndex, std::string_view text)
+{
+    if (!S.METHOD_NOTES || i > lastNode(S))
+        return;
+    const std::string unit = S.LEN_LABEL.substr(0, S.LEN_LABEL.find_last_not_of(' ') + 1);
+    S.report.line(std::string(text) + " (" + std::string(MethodIndex::ReportName(methodIndex)) + " METHOD, SEGMENT " +
+                  depthText((i - 1) * S.INCREMENT) + " TO " + depthText(i * S.INCREMENT) +
+                  (unit.empty() ? "" : " " + unit) + ")");
+}
+
 } // namespace
 
 Units unitsOf(const EngineState& S)
@@ -76,19 +99,18 @@ double radiusStar(const EngineState& S)
 
 double sandFrictionTan(double phiDegrees) { return std::tan((phiDegrees - 5.0) / kDegPerRad); }
 
-EndFriction icpClayFriction(EngineState& S, int i)
+EndFriction icpClayFriction(EngineState& S, int i, int methodIndex)
 {
     if (S.SIGV_ENDS[2 * i] < kAbsent)
         S.SIGV_ENDS[2 * i] = kAbsent;
     const double pi = S.SEG_PI[i];
-    if (pi < 0.0 && S.METHOD_NOTES)
-        S.report.line(" ERROR - NO DATA FOUND FOR PLASTIC INDEX.");
+    if (pi < 0.0)
+        clayNote(S, i, methodIndex, " ERROR - NO DATA FOUND FOR PLASTIC INDEX.");
     const double delta = LOOKUP_PI_CHART_B(pi);
 
     double hOverR = tipDistance(S, i) / radiusStar(S);
     if (!(hOverR >= 8.0)) {
-        if (S.METHOD_NOTES)
-            S.report.line(" WARNING - h/R SHOULD BE GREATER THAN 8.");
+        clayNote(S, i, methodIndex, " WARNING - h/R SHOULD BE GREATER THAN 8.");
         hOverR = 8.0;
     }
     // Sensitivity from the intact and remolded strengths, at least 1.

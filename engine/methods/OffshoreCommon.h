@@ -57,9 +57,11 @@ template <typename AtStress> EndFriction atSegmentEnds(const EngineState& S, int
     return {top, bottom};
 }
 
-// The ICP/MTD clay and silt rule for segment i (also used by Fugro and UWA):
-// writes the plasticity-index error and the h/R warning to the report.
-EndFriction icpClayFriction(EngineState& S, int i);
+// The ICP/MTD clay and silt rule for segment i (also used by Fugro and UWA, the
+// method of index methodIndex): writes the plasticity-index error and the h/R
+// warning to the report for a segment above the pile tip, naming the method and
+// the segment's depths.
+EndFriction icpClayFriction(EngineState& S, int i, int methodIndex);
 
 // Stores the pair in SEG_END_FRICTION and in the method's own copy.
 void storeEndFriction(EngineState& S, int i, EndFriction f, PairArray& copy);
@@ -80,7 +82,7 @@ void runWithIcpClay(EngineState& S, int methodIndex, SandRule sandFriction, Pair
 {
     const int n = std::clamp(S.SEG_COUNT, 0, MAX_SEGMENTS);
     for (int i = 1; i <= n; ++i) {
-        const EndFriction f = isSandSegment(S, i) ? sandFriction(S, i) : icpClayFriction(S, i);
+        const EndFriction f = isSandSegment(S, i) ? sandFriction(S, i) : icpClayFriction(S, i, methodIndex);
         storeEndFriction(S, i, f, copy);
     }
     accumulateSideFriction(S, methodIndex, copy, tzSkin);

@@ -4,11 +4,14 @@
 #include <cmath>
 #include <string>
 
+#include "InputRead.h"
 #include "TzCurves.h"
 #include "UnitLabels.h"
 
 namespace veldo {
 namespace {
+
+constexpr std::string_view LoadSettlementWhat = "LOAD-SETTLEMENT ANALYSIS";
 
 // Node offsets in inch (converted to the run's length unit): the last stick-up
 // node above the ground, the bottom node of a layer above its bottom, and the
@@ -202,6 +205,8 @@ void buildSegments(EngineState& S, int nP, double pileLength)
 
 void writeTipTable(EngineState& S)
 {
+    for (int j = 1; j <= TZ_CURVE_POINTS; ++j)
+        REQUIRE_FINITE(S, LoadSettlementWhat, S.TL, {S.TIP_Q[j] / forceFactor(S), S.TIP_W[j]});
     const bool en = english(S);
     S.report.write("/,/,/,8X,'TIP   LOAD',8X,'TIP MOVEMENT',/,12X,A3,15X,A3,/",
                    {en ? "KIP" : "KN.", en ? "IN." : "M. "});
@@ -251,6 +256,7 @@ void runStep(EngineState& S, int step, int nP, double dz)
         S.STEP_HEAD_MOVEMENT[step] = wTop;
         // Plot row (3X,E10.3,3X,E10.3,3X,E10.3): depth (ft or m), mean load (kips or kN),
         // movement; composed in the reused row buffer, so a segment allocates nothing.
+        REQUIRE_FINITE(S, LoadSettlementWhat, seg.centre / lf, {pAvg / ff, wMid});
         std::string& row = S.ROW_TEXT;
         row.clear();
         appendFmt(row, "3X,E10.3,3X,E10.3,3X,E10.3", {seg.centre / lf, pAvg / ff, wMid}, Overflow::Widen);
@@ -284,6 +290,7 @@ void writeLoadSettlementTable(EngineState& S)
         const auto i = static_cast<size_t>(s);
         constexpr const char* row = "E17.4,3E16.4";
         const double head = S.STEP_HEAD_LOAD[i] / ff, tip = S.STEP_TIP_LOAD[i] / ff;
+        REQUIRE_FINITE(S, LoadSettlementWhat, 0.0, {head, S.STEP_HEAD_MOVEMENT[i], tip});
         S.report.write(row, {head, S.STEP_HEAD_MOVEMENT[i], tip, S.TIP_MOVEMENT_STEPS[i]});
         S.plot.write(row, {head, S.STEP_HEAD_MOVEMENT[i], tip, S.TIP_MOVEMENT_STEPS[i]});
     }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "SegmentStorage.h"
 
@@ -32,6 +33,13 @@ inline constexpr int First = Fhwa;
 inline constexpr int Last = General;
 // NGI, ICP/MTD, Fugro and UWA: the CPT-based offshore rules.
 constexpr bool IsOffshore(int index) { return index >= Ngi && index <= Uwa; }
+// The method's short name in report lines that name it.
+constexpr std::string_view ReportName(int index)
+{
+    constexpr std::array<std::string_view, Last + 1> names{"",    "FHWA",    "ARMY CORPS", "LAMBDA 2", "API RP-2A",
+                                                           "NGI", "ICP/MTD", "FUGRO",      "UWA",      "GENERAL"};
+    return index >= First && index <= Last ? names[static_cast<size_t>(index)] : std::string_view();
+}
 } // namespace MethodIndex
 
 // What carries the tip at a node (PLUG_FLAG).

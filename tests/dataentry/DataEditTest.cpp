@@ -22,6 +22,27 @@ namespace {
 
 std::vector<QString> Texts(TScopedMessageRecorder& messages) { return messages->Texts(); }
 
+// A window of two fields, shown and active: leaving the first for the second
+// validates it as in any input window.
+struct TTwoFieldForm {
+    QWidget form;
+    TDataEdit* field = new TDataEdit(&form);
+    TDataEdit* other = new TDataEdit(&form);
+
+    TTwoFieldForm()
+    {
+        auto* layout = new QVBoxLayout(&form);
+        layout->addWidget(field);
+        layout->addWidget(other);
+    }
+    bool Show()
+    {
+        form.show();
+        form.activateWindow();
+        return QTest::qWaitForWindowActive(&form);
+    }
+};
+
 TEST(DataEdit, ExitEvaluatesTheEntryAndRewritesIt)
 {
     TScopedMessageRecorder messages;
@@ -150,15 +171,57 @@ TEST(DataEdit, NumberIsClampedAndInvalidTextRaisesOnRead)
     EXPECT_TRUE(messages->Texts().empty());
 }
 
-TEST(DataEdit, DefaultBoundsLieJustBelowTheLargestExtendedValue)
+TEST(DataEdit, DefaultBoundsAreTheLargest64BitValue)
 {
+    // The engine reads the project's numbers as 64-bit reals: the default bounds are
+    // the largest double, 1.7976931348623157E308, shown with 18 digits.
     TDataEdit field;
-    EXPECT_EQ(field.MaxVal(), DefaultMaxVal());
-    EXPECT_EQ(field.MinVal(), -DefaultMaxVal());
-    // Mantissa FFFFFFFFFFFFFFB0 against the largest FFFFFFFFFFFFFFFF: 0x4F = 79 units of
-    // the last place, the place being 2^(7FFE - 3FFF - 63) = 2^16320.
-    EXPECT_EQ((LDBL_MAX - DefaultMaxVal()) / std::ldexp(1.0L, 16320), 79.0L);
-    EXPECT_EQ(FormatEntryValue(false, DefaultMaxVal()), "1.18973149535723176E4932");
+    EXPECT_EQ(field.MaxVal(), DBL_MAX);
+    EXPECT_EQ(field.MinVal(), -DBL_MAX);
+    EXPECT_EQ(FormatEntryValue(false, DefaultMaxVal()), "1.79769313486231571E308");
+}
+
+// Typed into a field without bounds of its own: beyond the largest double, or
+// nonzero below the smallest normal one (2.2250738585072014E-308), the entry is
+// refused and kept as typed; the extremes themselves are taken.
+TEST(DataEdit, NumbersBeyondThe64BitRangeAreRefusedAndKept)
+{
+    TScopedMessageRecorder messages;
+    TTwoFieldForm window;
+    TDataEdit* field = window.field;
+    ASSERT_TRUE(window.Show());
+    const QString between = "Entry must be between -1.79769313486231571E308 and 1.79769313486231571E308.";
+    const QString tooSmall = "Entry must be 0 or at least 2.22507385850720138E-308 in magnitude.";
+    const std::pair<const char*, QString> refused[] = {
+        {"1e400", between}, {"-1e309", between}, {"1e-400", tooSmall}, {"-2e-308", tooSmall}};
+    for (const auto& [entry, message] : refused) {
+        messages->Clear();
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, entry);
+        QTest::keyClick(field, Qt::Key_Tab);
+        EXPECT_EQ(Texts(messages), std::vector<QString>{message}) << entry;
+        EXPECT_EQ(field->text(), entry);
+        EXPECT_FALSE(field->Accepted());
+        EXPECT_EQ(QApplication::focusWidget(), field);
+    }
+    for (const char* entry : {"1.7976931348623157e308", "2.2250738585072014e-308", "0", "1e-300"}) {
+        messages->Clear();
+        field->selectAll();
+        QTest::keyClicks(field, entry);
+        QTest::keyClick(field, Qt::Key_Tab);
+        EXPECT_TRUE(messages->Texts().empty()) << entry;
+        EXPECT_TRUE(field->Accepted()) << entry;
+        field->setFocus();
+    }
+    // A field with bounds of its own keeps its messages.
+    TDataEditDesign design;
+    design.MaxVal = 500;
+    TDataEdit bounded(nullptr, design);
+    bounded.setText("1e400");
+    EXPECT_EQ(bounded.EntryProblem(), "Entry must be less than or equal to 500");
+    bounded.setText("1e-400");
+    EXPECT_EQ(bounded.EntryProblem(), tooSmall);
 }
 
 TEST(DataEdit, HexFieldsShowDollarAndFourUpperCaseDigits)
@@ -322,16 +385,11 @@ TEST(DataEdit, OperatorIntoAnEmptyFieldIsTyped)
 TEST(DataEdit, LeavingForAnotherControlOfTheWindowValidatesAndRefocuses)
 {
     TScopedMessageRecorder messages;
-    QWidget form;
-    auto* layout = new QVBoxLayout(&form);
-    auto* field = new TDataEdit(&form);
-    auto* other = new TDataEdit(&form);
-    layout->addWidget(field);
-    layout->addWidget(other);
+    TTwoFieldForm window;
+    TDataEdit* field = window.field;
+    TDataEdit* other = window.other;
     field->SetMaxVal(10);
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(window.Show());
     field->setFocus();
     field->selectAll();
     QTest::keyClicks(field, "12");

@@ -188,6 +188,22 @@ TEST_F(WordReaderTest, FloatsAndTheirErrorMessage)
     EXPECT_EQ(std::setlocale(LC_ALL, nullptr), localeBefore);
 }
 
+// The program hands its numbers to an engine that reads 64-bit reals: the reader
+// refuses what it could read (80-bit) but the engine could not.
+TEST_F(WordReaderTest, NumbersBeyondThe64BitRangeAreRefusedWithTheirLineAndItem)
+{
+    TWordReader r(file("1.7976931348623157E308 2.2250738585072014E-308 -0\n1.8E308 1e-400 -3E-320 1E-5000\n"));
+    EXPECT_EQ(r.ReadFloat(), 1.7976931348623157E308L);
+    EXPECT_EQ(r.ReadFloat(), 2.2250738585072014E-308L);
+    EXPECT_EQ(r.ReadFloat(), 0);
+    const std::string reason = "\rThe number is outside the range of the program: 0, or from "
+                               "2.2250738585072014E-308 to 1.7976931348623157E+308 in magnitude.";
+    EXPECT_EQ(errorOf([&] { r.ReadFloat(); }), "Error on Line 2 Item 1" + reason);
+    EXPECT_EQ(errorOf([&] { r.ReadFloat(); }), "Error on Line 2 Item 2" + reason);
+    EXPECT_EQ(errorOf([&] { r.ReadFloat(); }), "Error on Line 2 Item 3" + reason);
+    EXPECT_EQ(r.ReadFloat(), 0); // below the 80-bit range too: read as 0, as before
+}
+
 TEST_F(WordReaderTest, IntegersAndTheirErrorMessage)
 {
     TWordReader r(file("12 12.0 1.2E1 -2147483648 2147483647 2147483648 1.5 x\n"));

@@ -56,6 +56,16 @@ protected:
         return out;
     }
 
+    // The last n lines of the report job.vd7o, each ended by "\n".
+    std::string lastLines(size_t n) const
+    {
+        const auto l = lines("job.vd7o");
+        std::string out;
+        for (size_t i = l.size() >= n ? l.size() - n : 0; i < l.size(); ++i)
+            out += l[i] + "\n";
+        return out;
+    }
+
     // names.dat for the files job.vd7d, job.vd7o, job.vd7p and job.cpt in the test directory.
     void writeNames(const std::string& version = "2015.7.7", const std::string& cpt = "job.cpt") const
     {

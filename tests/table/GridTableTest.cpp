@@ -153,6 +153,14 @@ TEST(GridTable, TypedAccessAndMessages)
     EXPECT_TRUE(SetTextError(table.Column(2), 0, "2*x").startsWith(QStringLiteral("Entry could not be evaluated:\r")));
     EXPECT_EQ(SetTextError(table.Column(2), 0, "2*(3+4)"), QString());
     EXPECT_EQ(table.Cell(2, 0).AsFloat(), 14.0L);
+    // A real cell takes what a 64-bit real holds, as the engine reads it; the value
+    // before stays.
+    EXPECT_EQ(SetTextError(table.Column(2), 0, "1e400"),
+              QStringLiteral("Entry must be between -1.79769313486231571E308 and 1.79769313486231571E308."));
+    EXPECT_EQ(SetTextError(table.Column(2), 0, "-1e-400"),
+              QStringLiteral("Entry must be 0 or at least 2.22507385850720138E-308 in magnitude."));
+    EXPECT_EQ(table.Cell(2, 0).AsFloat(), 14.0L);
+    EXPECT_EQ(SetTextError(table.Column(2), 0, "1e-300"), QString());
     table.Cell(3, 0).SetText(QStringLiteral("free text"));
     EXPECT_EQ(table.Cell(3, 0).AsText(), QStringLiteral("free text"));
 }

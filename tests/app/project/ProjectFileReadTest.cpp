@@ -257,6 +257,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MalformedCase{"NotANumber", "0 0 18 17.25", "0 0 18 x",
                       "Error on Line 5 Item 4\rA floating point number was expected but not found.", 3, 0},
+        MalformedCase{"BeyondThe64BitRange", "0 0 18 17.25", "0 0 18 1E400",
+                      "Error on Line 5 Item 4\rThe number is outside the range of the program: 0, or from "
+                      "2.2250738585072014E-308 to 1.7976931348623157E+308 in magnitude.",
+                      3, 0},
+        MalformedCase{"BelowTheSmallest64BitNumber", "0 0 18 17.25", "0 0 18 -1e-400",
+                      "Error on Line 5 Item 4\rThe number is outside the range of the program: 0, or from "
+                      "2.2250738585072014E-308 to 1.7976931348623157E+308 in magnitude.",
+                      3, 0},
         MalformedCase{"NotAnInteger", "2 0.5 1 0 5", "2 0.5 1.5 0 5",
                       "Error on Line 7 Item 3\rAn integer was expected but not found.", 3, 0},
         MalformedCase{"EndsEarly", "<cut>", "", "This file either invalid or incomplete.", 3, 20},

@@ -258,6 +258,54 @@ TEST(ValidateInputTest, TablesEndingAboveTheTip)
     EXPECT_TRUE(TipNotInTablesQuestion(d).contains("the results end at 39.00 ft"));
 }
 
+// SI, soil to 1000/3 m: at most 500 increments of 333.33.. / 500 = 0.666666666666..
+// m, rounded up at the field's tenth digit: 0.6666666667 m (333.3333333 / 0.6666666667
+// = 499.99999995, one increment fewer than 500 within the engine's 1e-6: it fits).
+// At exactly 500 increments (soil to 120 m, 0.24 m) the increment itself passes.
+TEST(ValidateInputTest, IncrementTooSmallForTheSoil)
+{
+    TScopedMessageRecorder messages;
+    TValidationData d = validProject();
+    d.units = UnitSystem::SI;
+    d.layers = {layer(1, 0, 0, 1, 1000.0L / 3)};
+    d.increment = 0.5L;
+    EXPECT_FALSE(ValidateInput(d));
+    EXPECT_EQ(messages->Texts(), std::vector<QString>{"Length of each computation increment (0.5 m) should be at "
+                                                      "least 0.6666666667 m: the soil layers, down to 333.3333333 "
+                                                      "m, are divided into at most 500 increments.\rPlease check "
+                                                      "input data (Control Options Window)"});
+    d.increment = SmallestIncrement(1000.0L / 3);
+    EXPECT_TRUE(ValidateInput(d));
+    d.layers = {layer(1, 0, 0, 1, 120)};
+    d.increment = 0.24L;
+    EXPECT_TRUE(ValidateInput(d));
+    // 120 / 0.239 = 502.09: 502 increments.
+    d.increment = 0.239L;
+    EXPECT_FALSE(ValidateInput(d));
+    EXPECT_TRUE(messages->Texts().back().contains("should be at least 0.24 m"));
+}
+
+// Only the table mode reads the area table.
+TEST(ValidateInputTest, AreaTableRowsNeedAnAreaAndGoDownThePile)
+{
+    TScopedMessageRecorder messages;
+    TValidationData d = validProject();
+    d.sections = {{0, 1}, {10, 0}};
+    EXPECT_TRUE(ValidateInput(d));
+    d.areaMode = AreaMode::Table;
+    EXPECT_FALSE(ValidateInput(d));
+    d.sections = {{0, 1}, {10, -2}};
+    EXPECT_FALSE(ValidateInput(d));
+    d.sections = {{0, 1}, {10, 0.5}, {10, 0.25}, {9.5, 0.25}};
+    EXPECT_FALSE(ValidateInput(d));
+    EXPECT_EQ(messages->Texts(), (std::vector<QString>{SectionAreaMessage(2), SectionAreaMessage(2),
+                                                       "Distance from the pile head in row 4 of the area table (9.5 "
+                                                       "ft) should not be less than in row 3 (10 ft).\rPlease check "
+                                                       "input data (Pile Material Window)"}));
+    d.sections = {{0, 1}, {10, 0.5}, {10, 0.25}};
+    EXPECT_TRUE(ValidateInput(d));
+}
+
 // ---- Hand-over file and guards -------------------------------------------------
 
 TEST(AnalysisRunFilesTest, CompanionPathsAndHandOverFile)

@@ -1,6 +1,7 @@
 // The result plots filled from plot-data files written by hand.
 #include "PlotResults.h"
 
+#include "FilePaths.h"
 #include "Messages.h"
 #include "PlotForm.h"
 #include "PlotScale.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -306,7 +308,12 @@ TEST(PlotResultsTest, StaleFileIsRefusedAndLeavesThePlots)
     other.ticked[1] = true;
     other.ticked[3] = true;
     EXPECT_FALSE(plots.ReadPlotFile(dataFile("PlotResults_FhwaApi.vd7p"), other, true));
-    EXPECT_EQ(messages->Texts(), (std::vector<QString>{ReadError, ReadError}));
+    // The message names the file, and the header line (its fourth word, the selected method).
+    const QString stale = ReadError + "\r" + PathText(dataFile("PlotResults_FhwaApi.vd7p")) +
+                          "\rError on Line 1 Item 4\rThe file does not match the ticked methods";
+    ASSERT_EQ(messages->Texts().size(), 2u);
+    EXPECT_EQ(messages->Texts()[0].toStdString(), stale.toStdString());
+    EXPECT_EQ(messages->Texts()[1].toStdString(), stale.toStdString());
     // Nothing was relabelled.
     EXPECT_EQ(curveNames(plots.pltSkin()), (std::vector<QString>{"FHWA", "API"}));
 }
@@ -320,7 +327,13 @@ TEST(PlotResultsTest, TruncatedFileKeepsWhatWasRead)
     TScopedMessageRecorder messages;
     TResultPlots plots;
     EXPECT_FALSE(plots.ReadPlotFile(writeText(dir, "cut.vd7p", cut), fhwaApiContext(), true));
-    EXPECT_EQ(messages->Texts(), (std::vector<QString>{ReadError}));
+    // The file ends in a line of blanks (line 27, after 26 line ends), where the
+    // first item of a t-z row was expected.
+    ASSERT_EQ(std::count(cut.begin(), cut.end(), '\n'), 26);
+    ASSERT_EQ(messages->Texts().size(), 1u);
+    EXPECT_EQ(messages->Texts()[0].toStdString(), (ReadError + "\r" + PathText(dir.filePath("cut.vd7p").toStdString()) +
+                                                   "\rError on Line 27 Item 1\rThis file either invalid or incomplete.")
+                                                      .toStdString());
     EXPECT_TRUE(plots.HeaderRead());
     expectPoint(plots.pltCombine().CurvePoint(2, 2), 166.5L, 20);
     EXPECT_EQ(plots.pltTZcurves().Curve(1).Name, "15 ft");

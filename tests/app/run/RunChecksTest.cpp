@@ -6,10 +6,16 @@
 #include "Messages.h"
 #include "Options.h"
 #include "SoilLayers.h"
+#include "Table.h"
+#include "TableForm.h"
 #include "cpilepro.h"
+#include "pilemat.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -30,6 +36,18 @@ protected:
     void Run() { Choose(QStringLiteral("ComputationMenu"), QStringLiteral("CompRun")); }
 
     bool EngineRan() const { return QFile::exists(dir_.filePath(QStringLiteral("job.vd7o"))); }
+
+    // A cell of the open table editor clicked, typed into and left with Tab.
+    static void TypeIntoCell(TTableForm& editor, int row, int column, const QString& text)
+    {
+        QTableWidget& grid = *editor.Grid();
+        const QRect cell = grid.visualRect(grid.model()->index(row, column));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+        // The first key opens the cell's edit box, which takes the keys after it.
+        for (const QChar c : text)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
 };
 
 // Layer bottoms 15, 10, 70, 120 ft: layer 2 lies above layer 1. Equal bottoms (a layer
@@ -134,6 +152,71 @@ TEST_F(RunChecksTest, TablesEndingAboveTheTipAskFirst)
     test::Enter(test::Field(again, QStringLiteral("DataEdit3")), QStringLiteral("0.5"));
     Run();
     EXPECT_EQ(messages_->Texts(), std::vector<QString>{Completed});
+}
+
+// The soil of the example ends at 120 ft: at most 500 increments of at least
+// 120 / 500 = 0.24 ft. An increment of 0.2 ft would make 600.
+TEST_F(RunChecksTest, AnIncrementTooSmallForTheSoilIsRefusedNamingTheSmallest)
+{
+    TMainForm& form = StartOnExample(QStringLiteral("PipeSandClay_English"));
+    auto& options =
+        test::OpenByMenu<TDlgOptions>(form, QStringLiteral("OptionsMenu"), QStringLiteral("OptionsControl"));
+    test::Enter(test::Field(options, QStringLiteral("DataEdit3")), QStringLiteral("0.2"));
+    Run();
+    EXPECT_EQ(messages_->Texts(), std::vector<QString>{"Length of each computation increment (0.2 ft) should be at "
+                                                       "least 0.24 ft: the soil layers, down to 120 ft, are divided "
+                                                       "into at most 500 increments.\rPlease check input data "
+                                                       "(Control Options Window)"});
+    EXPECT_EQ(messages_->Entries()[0].kind, TMessageKind::Warning);
+    EXPECT_FALSE(EngineRan());
+
+    // 0.24 ft: 500 increments. The 80 ft pile is no whole multiple of it: Yes to the question.
+    messages_->Clear();
+    auto& again = test::OpenByMenu<TDlgOptions>(form, QStringLiteral("OptionsMenu"), QStringLiteral("OptionsControl"));
+    test::Enter(test::Field(again, QStringLiteral("DataEdit3")), QStringLiteral("0.24"));
+    messages_->QueueAnswer(TMessageAnswer::Yes);
+    Run();
+    ASSERT_EQ(messages_->Texts().size(), 2u);
+    EXPECT_EQ(messages_->Texts()[1], Completed);
+    EXPECT_TRUE(EngineRan());
+}
+
+// "Non-constant Cross Section Area" with the area table as it comes (two rows of 0),
+// then filled in, then with its rows going back up the pile.
+TEST_F(RunChecksTest, AnAreaTableWithoutAreaOrOutOfOrderIsRefused)
+{
+    TMainForm& form = StartOnExample(QStringLiteral("PipeSandClay_English"));
+    auto& material = test::OpenByMenu<TfrmMaterial>(form, QStringLiteral("DataMenu"), QStringLiteral("DataMaterial"));
+    test::Click(test::Child<QRadioButton>(material, QStringLiteral("RadioButton2")));
+    test::Click(test::Child<QPushButton>(material, QStringLiteral("SectionButton1")));
+    TTableForm* editor = form.Tables().Sectionaldata().Editor();
+    ASSERT_NE(editor, nullptr);
+    Run();
+    EXPECT_EQ(messages_->Texts(), std::vector<QString>{"Cross section area in row 1 of the area table should be "
+                                                       "greater than zero.\rPlease check input data (Pile Material "
+                                                       "Window)"});
+    EXPECT_FALSE(EngineRan());
+
+    messages_->Clear();
+    editor = form.Tables().Sectionaldata().Editor();
+    ASSERT_NE(editor, nullptr);
+    TypeIntoCell(*editor, 0, 1, QStringLiteral("20"));
+    TypeIntoCell(*editor, 1, 0, QStringLiteral("50"));
+    TypeIntoCell(*editor, 1, 1, QStringLiteral("18"));
+    TypeIntoCell(*editor, 0, 0, QStringLiteral("60"));
+    Run();
+    EXPECT_EQ(messages_->Texts(), std::vector<QString>{"Distance from the pile head in row 2 of the area table (50 ft) "
+                                                       "should not be less than in row 1 (60 ft).\rPlease check "
+                                                       "input data (Pile Material Window)"});
+    EXPECT_FALSE(EngineRan());
+
+    messages_->Clear();
+    editor = form.Tables().Sectionaldata().Editor();
+    ASSERT_NE(editor, nullptr);
+    TypeIntoCell(*editor, 0, 0, QStringLiteral("0"));
+    Run();
+    EXPECT_EQ(messages_->Texts(), std::vector<QString>{Completed});
+    EXPECT_TRUE(EngineRan());
 }
 
 } // namespace

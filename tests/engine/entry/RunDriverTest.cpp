@@ -25,14 +25,6 @@ protected:
         writeNames(version);
         return RunEngine(7);
     }
-    std::string lastLines(size_t n)
-    {
-        const auto l = lines("job.vd7o");
-        std::string out;
-        for (size_t i = l.size() >= n ? l.size() - n : 0; i < l.size(); ++i)
-            out += l[i] + "\n";
-        return out;
-    }
     bool reportHas(const std::string& text) { return readFile("job.vd7o").find(text) != std::string::npos; }
     // Runs the engine on names.dat (no console answers); its status and console text.
     static std::pair<int, std::string> runCapturingConsole(const std::string& answers = "")
@@ -573,10 +565,11 @@ TEST_F(RunDriverTest, OptionCodesOutsideTheirRangeAreRefusedAtBothEnds)
                                         std::to_string(code.lo) + " TO " + std::to_string(code.hi) + "\n");
             EXPECT_EQ(readFile("job.vd7p"), "");
         }
-        // Both ends themselves run.
+        // Both ends themselves run (the area table, read in mode 2, with areas).
         for (const int value : {code.lo, code.hi}) {
             ProjectBuilder p;
             p.layers[0].bottom = 60;
+            p.sections = {{0, 1}, {50, 1}};
             p.*code.field = value;
             EXPECT_EQ(run(p), 0) << code.name << " " << value;
         }

@@ -141,6 +141,26 @@ const std::map<std::string, StopCase>& stopCases()
           {},
           "",
           [](const std::filesystem::path& cpt) { std::filesystem::resize_file(cpt, (std::uintmax_t{64} << 20) + 1); }}},
+        {"section-area",
+         {[](ProjectBuilder& p) {
+              p.areaMode = 2;
+              p.sections = {{0, 1}, {0, 0}};
+          },
+          {}}},
+        {"section-distance",
+         {[](ProjectBuilder& p) {
+              p.areaMode = 2;
+              p.sections = {{10, 1}, {5, 1}};
+          },
+          {}}},
+        {"adhesion-method",
+         {[](ProjectBuilder& p) {
+              p.layers[0].type = 2;
+              p.layers[0].su = 1000;
+              p.layers[0].adhesion = 7;
+          },
+          {}}},
+        {"not-finite", {[](ProjectBuilder& p) { p.layers[0].unitWeight = 1e308; }, {}}},
     };
     return cases;
 }

@@ -127,8 +127,10 @@ TEST(FugroMethod, ClayUsesTheIcpRuleWithItsLines)
     const double kc = (2.0 - 0.625 * std::log10(2.0)) * std::pow(2.0, 0.42) * std::pow(20.0, -0.2);
     EXPECT_LT(relDiff(c.S().SEG_END_FRICTION[22], 0.8 * 110.0 * kc * std::tan(24.5 / kDegPerRad)), kRel);
     EXPECT_EQ(c.S().FUGRO_SEG_FRICTION_COPY[22], c.S().SEG_END_FRICTION[22]);
-    ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[0], " WARNING - h/R SHOULD BE GREATER THAN 8.");
+    // h/R below 8 in segments 18 to 22; the tip ends segment 20.
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], " WARNING - h/R SHOULD BE GREATER THAN 8. (FUGRO METHOD, SEGMENT 17.00 TO 18.00)");
+    EXPECT_EQ(lines[2], " WARNING - h/R SHOULD BE GREATER THAN 8. (FUGRO METHOD, SEGMENT 19.00 TO 20.00)");
 }
 
 TEST(FugroMethod, ZeroConeResistanceGivesNoFriction)

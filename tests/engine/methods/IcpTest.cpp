@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <string>
 
 #include "CommonSteps.h"
 #include "EngineTestSupport.h"
@@ -12,6 +14,14 @@ using namespace veldo;
 using namespace veldo::testcase;
 
 namespace {
+
+// A depth as the report's notes write it: two decimals.
+std::string fixed2(double v)
+{
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
+    return std::string(buf, r.ptr);
+}
 
 constexpr double kRel = 1e-6;
 
@@ -212,10 +222,14 @@ TEST(IcpMethod, ClayFrictionByHand)
         EXPECT_NEAR(c.kpa(c.S().SEG_END_FRICTION[22]), 53.40, 0.01);
         EXPECT_LT(relDiff(c.kpa(c.S().SEG_END_FRICTION[22]), 0.8 * 110.0 * kc * t), 1e-5);
         EXPECT_LT(relDiff(c.kpa(c.S().SEG_END_FRICTION[21]), 0.8 * 100.0 * kc * t), 1e-5);
-        // Segments 18 to 22 (h/R = 6, 4, 2, 0, -2) are each warned once and use h/R = 8.
-        ASSERT_EQ(lines.size(), 5u);
-        for (const auto& line : lines)
-            EXPECT_EQ(line, " WARNING - h/R SHOULD BE GREATER THAN 8.");
+        // Segments 18 to 22 (h/R = 6, 4, 2, 0, -2) use h/R = 8; only those above the
+        // tip (N = 20), 18 to 20, are warned, each once with its depths.
+        ASSERT_EQ(lines.size(), 3u);
+        const double step = c.S().INCREMENT;
+        for (int j = 0; j < 3; ++j)
+            EXPECT_EQ(lines[static_cast<size_t>(j)],
+                      " WARNING - h/R SHOULD BE GREATER THAN 8. (ICP/MTD METHOD, SEGMENT " + fixed2((17 + j) * step) +
+                          " TO " + fixed2((18 + j) * step) + ")");
         const double kc8 = (2.0 - 0.625 * std::log10(2.0)) * std::pow(2.0, 0.42) * std::pow(8.0, -0.2);
         EXPECT_LT(relDiff(c.kpa(c.S().SEG_END_FRICTION[36]), 0.8 * 180.0 * kc8 * t), 1e-5);
     }
@@ -250,8 +264,8 @@ TEST(IcpMethod, NegativePlasticityIndexWritesTheErrorAndGoesOn)
     c.S().SEG_COUNT = 2; // two segments far from the tip: no h/R warning
     const auto lines = runWithReport(c.S(), CALC_ICP_CAPACITY);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], " ERROR - NO DATA FOUND FOR PLASTIC INDEX.");
-    EXPECT_EQ(lines[1], " ERROR - NO DATA FOUND FOR PLASTIC INDEX.");
+    EXPECT_EQ(lines[0], " ERROR - NO DATA FOUND FOR PLASTIC INDEX. (ICP/MTD METHOD, SEGMENT 0.00 TO 1.00)");
+    EXPECT_EQ(lines[1], " ERROR - NO DATA FOUND FOR PLASTIC INDEX. (ICP/MTD METHOD, SEGMENT 1.00 TO 2.00)");
     // The chart holds its first value, 34 degrees.
     const double hr = 19000.0 / 500.0;
     const double kc = (2.0 - 0.625 * std::log10(2.0)) * std::pow(2.0, 0.42) * std::pow(hr, -0.2);
@@ -263,11 +277,13 @@ TEST(IcpMethod, ClayErrorComesBeforeTheWarningOfTheSameSegment)
     auto c = makeCase(false, 2.0);
     setClay(c, 50.0, 25.0, 2.0, -5.0);
     const auto lines = runWithReport(c.S(), CALC_ICP_CAPACITY);
-    // 22 errors and 5 warnings; segment 18 writes its error, then its warning.
-    ASSERT_EQ(lines.size(), 27u);
-    EXPECT_EQ(lines[16], " ERROR - NO DATA FOUND FOR PLASTIC INDEX.");
-    EXPECT_EQ(lines[17], " ERROR - NO DATA FOUND FOR PLASTIC INDEX.");
-    EXPECT_EQ(lines[18], " WARNING - h/R SHOULD BE GREATER THAN 8.");
+    // 22 segments, 20 above the tip: 20 errors and 3 warnings; segment 18 writes its
+    // error, then its warning; segments 21 and 22, below the tip, write nothing.
+    ASSERT_EQ(lines.size(), 23u);
+    EXPECT_EQ(lines[16], " ERROR - NO DATA FOUND FOR PLASTIC INDEX. (ICP/MTD METHOD, SEGMENT 16.00 TO 17.00)");
+    EXPECT_EQ(lines[17], " ERROR - NO DATA FOUND FOR PLASTIC INDEX. (ICP/MTD METHOD, SEGMENT 17.00 TO 18.00)");
+    EXPECT_EQ(lines[18], " WARNING - h/R SHOULD BE GREATER THAN 8. (ICP/MTD METHOD, SEGMENT 17.00 TO 18.00)");
+    EXPECT_EQ(lines[22], " WARNING - h/R SHOULD BE GREATER THAN 8. (ICP/MTD METHOD, SEGMENT 19.00 TO 20.00)");
 }
 
 TEST(IcpMethod, ClayRaisesAZeroBottomStress)

@@ -123,8 +123,8 @@ TEST(UwaMethod, ClayUsesTheIcpRuleWithItsLines)
     const auto lines = runWithReport(c.S(), CALC_UWA_CAPACITY);
     // 18 errors; segment 18 (h/R = 6) adds the warning after its error.
     ASSERT_EQ(lines.size(), 19u);
-    EXPECT_EQ(lines[17], " ERROR - NO DATA FOUND FOR PLASTIC INDEX.");
-    EXPECT_EQ(lines[18], " WARNING - h/R SHOULD BE GREATER THAN 8.");
+    EXPECT_EQ(lines[17], " ERROR - NO DATA FOUND FOR PLASTIC INDEX. (UWA METHOD, SEGMENT 17.00 TO 18.00)");
+    EXPECT_EQ(lines[18], " WARNING - h/R SHOULD BE GREATER THAN 8. (UWA METHOD, SEGMENT 17.00 TO 18.00)");
     const double kc = (2.0 - 0.625 * std::log10(2.0)) * std::pow(2.0, 0.42) * std::pow(20.0, -0.2);
     EXPECT_LT(relDiff(c.S().SEG_END_FRICTION[22], 0.8 * 110.0 * kc * std::tan(34.0 / kDegPerRad)), kRel);
 }

@@ -2,10 +2,12 @@
 // node layout, stiffness table, iteration cap, report and plot-data layout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "EngineTestSupport.h"
+#include "InputRead.h"
 #include "LoadSettlement.h"
 #include "SettlementCase.h"
 #include "TzCurves.h"
@@ -301,22 +303,33 @@ TEST_F(LoadSettlementFiles, ReportSectionAndPlotBlocks)
 
 TEST_F(LoadSettlementFiles, SiLabelsTensionNoteAndIterationCap)
 {
-    // E = 0: the shortening is unbounded and never settles; every step reaches the cap.
+    // E = 0: the shortening is unbounded; the first movement of Inf stops the run
+    // before it is written, naming the analysis and the depth of the segment's
+    // centre (10 m pile in 3 parts: the lowest centre at 10 - 10 / 3 / 2 = 8.33 m).
     auto S = pile(false, 600, 0, 0, 10, 0, {{0, 2}, {20, 2}});
     linearInput(*S, 3, 20, 300);
     S->LOADING = 1;
-    run(*S);
+    S->LEN_LABEL = "M. ";
+    int status = 0;
+    std::vector<std::string> message;
+    try {
+        run(*S);
+    } catch (const RunStop& stop) {
+        status = stop.status();
+        message = stop.lines();
+        S->report.close();
+        report = trimmed(lines("job.vd7o"));
+    }
+    EXPECT_EQ(status, 1);
+    ASSERT_EQ(message.size(), 4u);
+    EXPECT_EQ(message[2], "          COMPUTATION DOES NOT PROCEED BECAUSE THE LOAD-SETTLEMENT ANALYSIS RESULT AT THE "
+                          "DEPTH 8.33 M.");
+    EXPECT_EQ(message[3], "          IS NOT A FINITE NUMBER: CHECK THE INPUT FOR VALUES TOO LARGE OR TOO SMALL");
     ASSERT_GT(report.size(), 20u);
     EXPECT_EQ(report[8], "            - A NEGATIVE SELF-WEIGHT VALUE IS DUE TO THE");
     EXPECT_EQ(report[9], "              BOUYANCY EFFECT.");
     EXPECT_EQ(report[20], "           NO.      POINTS        M.               KPA             M.");
-    const std::vector<std::string> last(report.end() - 10, report.end());
-    for (int s = 1; s <= 9; ++s)
-        EXPECT_EQ(last[static_cast<size_t>(s)], "        ITERATION LIMIT REACHED AT LOAD STEP " + std::to_string(s));
-    bool kn = false;
-    for (const std::string& l : report)
-        kn = kn || l == "           KN.             M.               KN.            M.";
-    EXPECT_TRUE(kn);
+    EXPECT_EQ(std::count(report.begin(), report.end(), "        ITERATION LIMIT REACHED AT LOAD STEP 1"), 0);
 }
 
 TEST_F(LoadSettlementFiles, LoneZeroWhenTzDepthsAskedButNone)

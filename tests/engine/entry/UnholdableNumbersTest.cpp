@@ -1,0 +1,118 @@
+// Input the engine cannot turn into numbers it can hold: codes read as reals out of
+// their range, an area table that gives no stiffness, results that overflow. Each
+// stops the run with status 1, its reason at the end of the report, and an empty
+// plot-data file.
+#include "EngineTestSupport.h"
+#include "RunDriver.h"
+
+namespace veldo::test {
+namespace {
+
+class UnholdableNumbersTest : public TempDirTest {
+protected:
+    int run(const std::string& project)
+    {
+        writeFile("job.vd7d", project);
+        writeFile("job.cpt", " 1 0\r\n");
+        writeNames();
+        testing::internal::CaptureStdout();
+        const int status = RunEngine(7);
+        testing::internal::GetCapturedStdout();
+        return status;
+    }
+    static ProjectBuilder clayProject()
+    {
+        ProjectBuilder p;
+        p.layers[0].type = 2;
+        p.layers[0].su = 1000;
+        p.layers[0].bottom = 60;
+        return p;
+    }
+};
+
+// The adhesion method is the 12th value of line B; the clay layer's top end is on
+// lines 10 (A) and 11 (B), its bottom end on lines 12 and 13.
+TEST_F(UnholdableNumbersTest, AnAdhesionMethodOutsideZeroToThreeIsRefusedWithItsLineAndItem)
+{
+    const std::string file = path("job.vd7d");
+    for (const std::string bad : {"1E45", "7", "-1", "1.5"}) {
+        std::string text = clayProject().text();
+        const std::string lineB = " 1 1 1\r\n"; // side factor, tip factor, adhesion 0 of the top end
+        const auto at = text.find(" 1 1 0 \r\n");
+        ASSERT_NE(at, std::string::npos) << lineB;
+        text.replace(at, 9, " 1 1 " + bad + " \r\n");
+        EXPECT_EQ(run(text), 1) << bad;
+        EXPECT_EQ(lastLines(3), "          ERROR READING FILE " + file +
+                                    "\n          LINE 11, ITEM 12: A WHOLE NUMBER "
+                                    "FROM 0 TO 3 WAS EXPECTED BUT \"" +
+                                    bad +
+                                    "\" WAS FOUND.\n"
+                                    "          COMPUTATION DOES NOT PROCEED.\n")
+            << bad;
+        EXPECT_EQ(readFile("job.vd7p"), "");
+    }
+    for (int method = 0; method <= 3; ++method) {
+        ProjectBuilder p = clayProject();
+        p.layers[0].adhesion = method;
+        EXPECT_EQ(run(p.text()), 0) << method;
+    }
+}
+
+TEST_F(UnholdableNumbersTest, AnAreaTableWithoutAreaOrGoingUpThePileIsRefused)
+{
+    ProjectBuilder p;
+    p.layers[0].bottom = 60;
+    p.areaMode = 2;
+    p.sections = {{0, 1}, {0, 0}}; // A x E = 0 from the second row down
+    EXPECT_EQ(run(p.text()), 1);
+    EXPECT_EQ(lastLines(2), "          COMPUTATION DOES NOT PROCEED BECAUSE THE AREA OF CROSS-SECTION ROW 2 = 0\n"
+                            "          IS NOT GREATER THAN 0\n");
+    EXPECT_EQ(readFile("job.vd7p"), "");
+    p.sections = {{0, 1}, {30, 1}, {20, 0.5}};
+    EXPECT_EQ(run(p.text()), 1);
+    EXPECT_EQ(lastLines(2), "          COMPUTATION DOES NOT PROCEED BECAUSE THE DISTANCE FROM THE PILE HEAD OF "
+                            "CROSS-SECTION ROW 3 = 20\n"
+                            "          IS LESS THAN THAT OF ROW 2 = 30\n");
+    // Equal distances are a step in the section; the table in order runs.
+    p.sections = {{0, 1}, {20, 1}, {20, 0.5}, {50, 0.5}};
+    EXPECT_EQ(run(p.text()), 0);
+}
+
+// The user method alone, SI, 300 mm pile, a unit side friction of 1e308 kPa: the
+// skin friction at node k is k x 1e308 x pi x 0.3 m x 1 m = k x 0.9425e308 kN, finite
+// at 1 m, beyond the largest double (1.797e308) at 2 m.
+TEST_F(UnholdableNumbersTest, AResultThatIsNoFiniteNumberStopsTheRunBeforeItsTable)
+{
+    ProjectBuilder p;
+    p.unitSystem = 2;
+    p.od = 300;
+    p.e = 2e8;
+    p.tl = 15;
+    p.layers[0].bottom = 20;
+    p.layers[0].unitWeight = 18;
+    p.layers[0].userFriction = 1e308;
+    p.ticked = {0, 0, 0, 0, 1, 0, 0, 0, 0};
+    p.selected = 5;
+    EXPECT_EQ(run(p.text()), 1);
+    EXPECT_EQ(lastLines(2),
+              "          COMPUTATION DOES NOT PROCEED BECAUSE THE GENERAL METHOD RESULT AT THE DEPTH 2.00 M.\n"
+              "          IS NOT A FINITE NUMBER: CHECK THE INPUT FOR VALUES TOO LARGE OR TOO SMALL\n");
+    EXPECT_EQ(readFile("job.vd7o").find("* GENERAL METHOD *"), std::string::npos);
+    EXPECT_EQ(readFile("job.vd7p"), "");
+    // A thirtieth of it stays finite to the tip (15 x 0.9425e308 / 30 = 0.47e308) and runs.
+    p.layers[0].userFriction = 1e308 / 30;
+    EXPECT_EQ(run(p.text()), 0);
+
+    // A unit weight of 1e308 pcf overflows the stresses of the methods that have no
+    // limit on them: the run stops before the first table holding Inf.
+    ProjectBuilder e;
+    e.layers[0].bottom = 60;
+    e.layers[0].unitWeight = 1e308;
+    EXPECT_EQ(run(e.text()), 1);
+    EXPECT_NE(lastLines(2).find("IS NOT A FINITE NUMBER"), std::string::npos);
+    EXPECT_EQ(readFile("job.vd7o").find("NAN"), std::string::npos);
+    EXPECT_EQ(readFile("job.vd7p"), "");
+}
+
+} // namespace
+} // namespace veldo::test
