@@ -54,7 +54,7 @@ protected:
     TProgramData& Data() { return form_->Data(); }
     TGridTable& D() { return form_->Tables().D(); }
     TGridTable& Layer(int row) { return *form_->Tables().LayerTable(row); }
-    void Do(const char* action) { Form().Action(QString::fromLatin1(action))->trigger(); }
+    void Do(const char* item) { test::ChooseItem(Form(), QString::fromLatin1(item)); }
     QWidget* Active() { return Form().MdiArea()->activeSubWindow()->widget(); }
     template <class T> T& Child(QWidget* window, const char* name)
     {
@@ -264,7 +264,8 @@ TEST_F(EnteredValuesTest, SoilTableShowsUserLoadTransfersOnlyWhereTheyAreSaved)
     for (int m = Method::First; m <= Method::Last; ++m)
         Data().SetMethodTicked(m, m == Usace);
     Data().SelectedMethod = Method::General;
-    ASSERT_TRUE(Form().FileSaveClick());
+    Do("FileSave");
+    ASSERT_FALSE(Form().IsModified());
     OpenFile(Data().ProjectPath);
     ASSERT_EQ(D().Cell(kLayerSoilType, 0).AsInteger(), SoilType::Silt);
 
@@ -317,7 +318,8 @@ TEST_F(EnteredValuesTest, SiltIsConvertedOnlyWhenTheMethodsChange)
     for (int m = 1; m <= 9; ++m)
         Data().SetMethodTicked(m, m == Usace || m == Fhwa);
     Data().SelectedMethod = Usace;
-    ASSERT_TRUE(Form().FileSaveClick());
+    Do("FileSave");
+    ASSERT_FALSE(Form().IsModified());
     OpenFile(Data().ProjectPath);
     ASSERT_EQ(D().Cell(kLayerSoilType, 0).AsInteger(), SoilType::Silt);
 
