@@ -363,7 +363,8 @@ TEST_F(OptionWindowsTest, AnInvalidDepthHiddenByAnotherOptionIsNotStored)
     test::Click(w.Radio(1));
     ASSERT_TRUE(w.DataEdit1().isHidden());
     messages_->Clear();
-    EXPECT_NO_THROW(Form().DeactivateActiveChild());
+    EXPECT_NO_THROW(test::ChooseItem(Form(), QStringLiteral("FileSave"))); // refused, nothing saved
+    EXPECT_TRUE(dialogs_.titles.empty());
     ASSERT_EQ(messages_->Texts().size(), 1u);
     EXPECT_TRUE(messages_->Texts().front().startsWith("Entry could not be evaluated:\r"));
     EXPECT_EQ(Data().CriticalDepthOption, 0);

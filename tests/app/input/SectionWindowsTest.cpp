@@ -202,7 +202,9 @@ TEST_F(SectionWindowsTest, PrecastConcreteHasAnInnerDiameterOnlyWhenCircular)
     EXPECT_TRUE(Field(w, "DataEdit11").isEnabled());
     EXPECT_TRUE(Child<QGroupBox>(w, "GroupBox4").isVisible());
 
-    // A square precast pile with the window reloaded (as on the next activation).
+    // A square precast pile with the window reloaded (as on the next activation). No
+    // user step leads here, since a shape change frees this window: the project is
+    // changed under it on purpose to test its loading rule alone.
     Data().Circular = false;
     w.FormActivate();
     EXPECT_FALSE(Field(w, "DataEdit9").isEnabled());

@@ -475,7 +475,7 @@ TEST_F(SoilLayersWindowTest, SiltTurnedIntoSandByTheMethodsWindowStaysSand)
     test::ActivateByClick(w);
     EXPECT_FALSE(w.SiltAllowed());
     EXPECT_EQ(w.Cells(1, 3), "1");
-    Form().DeactivateActiveChild();
+    test::ChooseUnits(Form(), UnitSystem::English); // a command commits the window first
     EXPECT_EQ(D().Cell(kLayerSoilType, 1).AsInteger(), SoilType::Sand);
     EXPECT_EQ(Layer(1).Cell(kSandFriction, 0).AsFloat(), 28.0L);
 }

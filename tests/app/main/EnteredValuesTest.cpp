@@ -387,7 +387,7 @@ TEST_F(EnteredValuesTest, AUnitSwitchShowsTenSignificantDigits)
     EXPECT_EQ(Child<TDataEdit>(circular, "DataEdit8").text(), "609.6");
     length.setFocus();
     QTest::keyClick(&length, Qt::Key_Tab);
-    Form().DeactivateActiveChild();
+    test::ChooseUnits(Form(), UnitSystem::SI); // a command (no change) commits the window first
     EXPECT_EQ(Data().TotalLength, 45 * 0.3048000000012192L);
 
     length.setFocus();
