@@ -56,6 +56,17 @@ protected:
     TGridTable& Layer(int row) { return *form_->Tables().LayerTable(row); }
     void Do(const char* item) { test::ChooseItem(Form(), QString::fromLatin1(item)); }
     QWidget* Active() { return Form().MdiArea()->activeSubWindow()->widget(); }
+    // Every child window closed with Ctrl+F4, the active one first.
+    void CloseAll()
+    {
+        for (int open = static_cast<int>(Form().MdiArea()->subWindowList().size()); open > 0; --open) {
+            QMdiSubWindow* active = Form().MdiArea()->activeSubWindow();
+            ASSERT_NE(active, nullptr);
+            test::CloseByKeys(*active->widget());
+            QCoreApplication::processEvents();
+        }
+        EXPECT_TRUE(Form().MdiArea()->subWindowList().isEmpty());
+    }
     template <class T> T& Child(QWidget* window, const char* name)
     {
         return test::Child<T>(*window, QString::fromLatin1(name));
@@ -335,10 +346,10 @@ TEST_F(EnteredValuesTest, SiltIsConvertedOnlyWhenTheMethodsChange)
 
     // Looking at the methods changes nothing; a new method converts the other silt.
     Do("DataMethods");
-    Form().CloseAllChildren();
+    CloseAll();
     EXPECT_EQ(D().Cell(kLayerSoilType, 2).AsInteger(), SoilType::Silt);
     ClickCapacityBox(4);
-    Form().CloseAllChildren();
+    CloseAll();
     EXPECT_EQ(D().Cell(kLayerSoilType, 2).AsInteger(), SoilType::Sand);
 }
 
@@ -361,7 +372,7 @@ TEST_F(EnteredValuesTest, LookingThroughEveryWindowIsNoEdit)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         Do("DataSoilTable");
-        Form().CloseAllChildren();
+        CloseAll();
         EXPECT_FALSE(Form().IsModified()) << round;
         EXPECT_EQ(Data().TotalLength, length); // at full precision
         EXPECT_EQ(D().Cell(kLayerBottom, 0).AsFloat(), bottom);

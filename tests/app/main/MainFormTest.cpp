@@ -69,8 +69,7 @@ protected:
         return *form_;
     }
 
-    // An item of a menu chosen as the user does (the File and Computation commands
-    // by their own names).
+    // An item of a menu chosen as the user does; the File and Run commands by name.
     bool Choose(const char* menu, const char* item)
     {
         return test::ChooseMenuItem(*form_, QLatin1String(menu), QLatin1String(item));
