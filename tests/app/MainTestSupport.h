@@ -5,6 +5,7 @@
 
 #include "DataEdit.h"
 #include "FileDialogs.h"
+#include "InputCodes.h"
 #include "InputWindow.h"
 #include "Launchers.h"
 #include "Main.h"
@@ -13,6 +14,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -20,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -202,9 +206,43 @@ inline bool ChooseMenuItem(TMainForm& form, const QString& menuName, const QStri
     return true;
 }
 
+// An item chosen from the menu that holds it (ChooseMenuItem), for a test that names
+// only the item.
+inline bool ChooseItem(TMainForm& form, const QString& itemName)
+{
+    QAction* item = form.Action(itemName);
+    EXPECT_NE(item, nullptr) << itemName.toStdString();
+    const QList<QObject*> holders = item ? item->associatedObjects() : QList<QObject*>();
+    for (QObject* holder : holders) {
+        if (auto* menu = qobject_cast<QMenu*>(holder))
+            return ChooseMenuItem(form, menu->objectName(), itemName);
+    }
+    ADD_FAILURE() << "no menu holds " << itemName.toStdString();
+    return false;
+}
+
 inline bool TMainWindowTest::Choose(const QString& menuName, const QString& itemName)
 {
     return ChooseMenuItem(Form(), menuName, itemName);
+}
+
+// A menu opened as the user does and closed again with Escape: its enabling and
+// check rules run (and the active window commits quietly where the menu does so).
+inline void OpenMenu(TMainForm& form, const QString& menuName)
+{
+    QMenu* menu = form.Menu(menuName);
+    ASSERT_NE(menu, nullptr) << menuName.toStdString();
+    menu->popup(form.mapToGlobal(QPoint(20, 20)));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_FALSE(menu->isVisible()) << menuName.toStdString();
+}
+
+// Options > Units > English or S.I. chosen from the menu.
+inline bool ChooseUnits(TMainForm& form, int unitSystem)
+{
+    return ChooseMenuItem(form, QStringLiteral("UnitsMenu"),
+                          unitSystem == UnitSystem::SI ? QStringLiteral("OptionsSI")
+                                                       : QStringLiteral("OptionsEnglish"));
 }
 
 // Toolbar button `number` ("SpeedButton<number>") clicked with the mouse. False when
@@ -247,18 +285,46 @@ inline void Click(QAbstractButton& button)
     QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(6, button.height() / 2));
 }
 
+// The "Close" button of a window clicked (of its tab page shown, where each page has
+// one).
+inline void ClickClose(QWidget& window)
+{
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("Close") && button->isVisibleTo(&window)) {
+            Click(*button);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no Close button in " << window.windowTitle().toStdString();
+}
+
+// A window closed with Ctrl+F4, the Close of its frame: for a window without a
+// "Close" button of its own, and where the focus must stay in its entry (a click on
+// a button leaves the entry first).
+inline void CloseByKeys(QWidget& window)
+{
+    QWidget* focus = window.focusWidget();
+    QTest::keyClick(focus ? focus : &window, Qt::Key_F4, Qt::ControlModifier);
+}
+
+// The child window holding `widget` activated with a click on its title bar, unless
+// it is the active one already.
+inline void ActivateByClick(QWidget& widget)
+{
+    for (QWidget* parent = &widget; parent; parent = parent->parentWidget()) {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parent)) {
+            if (frame->mdiArea() && frame->mdiArea()->activeSubWindow() != frame)
+                QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(frame->width() / 2, 4));
+            return;
+        }
+    }
+}
+
 // Clicks into a field (a line or a memo), selects its whole text and types over it;
 // the field keeps the focus.
 inline void TypeOver(QWidget& field, const QString& text)
 {
-    // A field of an inactive window: the window's title bar is clicked first.
-    for (QWidget* parent = field.parentWidget(); parent; parent = parent->parentWidget()) {
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(parent)) {
-            if (frame->mdiArea() && frame->mdiArea()->activeSubWindow() != frame)
-                QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(frame->width() / 2, 4));
-            break;
-        }
-    }
+    ActivateByClick(field); // a field of an inactive window: its title bar first
     QTest::mouseClick(&field, Qt::LeftButton);
     EXPECT_TRUE(field.hasFocus()) << field.objectName().toStdString();
     QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);

@@ -364,7 +364,7 @@ TEST_F(CptWindowTest, ConvertedViewsLeaveTheSavedConeResistance)
 
     const QString project = dir_.filePath(QStringLiteral("Pier.vd7d"));
     dialogs_.saveAnswers.push_back(project);
-    Form().Action(QStringLiteral("FileSave"))->trigger();
+    test::ChooseItem(Form(), QStringLiteral("FileSave"));
     // English profiles are written in psf.
     EXPECT_EQ(ReadBytes(dir_.filePath(QStringLiteral("Pier.cpt"))), " 1 3\r\n"
                                                                     "  1.000000000E+00  4.000000000E+04\r\n"
@@ -372,8 +372,8 @@ TEST_F(CptWindowTest, ConvertedViewsLeaveTheSavedConeResistance)
                                                                     "  3.500000000E+00  1.200000000E+05\r\n");
 
     // To SI: depth x 0.3048, cone resistance x 47.880259 kPa per ksf; the view follows.
-    Form().Action(QStringLiteral("OptionsSI"))->trigger();
-    Form().Action(QStringLiteral("FileSave"))->trigger();
+    test::ChooseUnits(Form(), UnitSystem::SI);
+    test::ChooseItem(Form(), QStringLiteral("FileSave"));
     EXPECT_EQ(ReadBytes(dir_.filePath(QStringLiteral("Pier.cpt"))), " 2 3\r\n"
                                                                     "  3.048000000E-01  1.915210359E+03\r\n"
                                                                     "  6.096000000E-01  3.830420718E+03\r\n"
@@ -395,7 +395,9 @@ TEST_F(CptWindowTest, AReadProfileComesBackWhenTheProjectIsOpenedAgain)
                                                                     "  2.000000000E+00  8.000000000E+04\r\n"
                                                                     "  3.500000000E+00  1.200000000E+05\r\n");
 
-    ASSERT_TRUE(Form().OpenFileName(path, 1));
+    dialogs_.openAnswers.push_back(TOpenChoice{path, 1});
+    ASSERT_TRUE(test::ChooseMenuItem(Form(), QStringLiteral("FileMenu"), QStringLiteral("FileOpen")));
+    ASSERT_EQ(Data().ProjectPath, path);
     EXPECT_EQ(Data().CptPointCount(), 3);
     const auto points = Points();
     ASSERT_EQ(points.size(), 3u);
@@ -407,7 +409,7 @@ TEST_F(CptWindowTest, AReadProfileComesBackWhenTheProjectIsOpenedAgain)
 
 TEST_F(CptWindowTest, SIUndrainedStrengthFromMegapascalData)
 {
-    Form().UnitsClick(UnitSystem::SI);
+    test::ChooseUnits(Form(), UnitSystem::SI);
     // cpt_mpa.txt: 1 header line, then 0.5 m 2.5 MPa and 1.0 m 5.0 MPa; Ua = 1000.
     TDlgInputMotion& w = OpenFor(DataFile("cpt_mpa.txt"), 2, 1, 2, QStringLiteral("1000"));
     Click(w.SuButton());

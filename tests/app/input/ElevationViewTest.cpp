@@ -362,7 +362,7 @@ protected:
 
     TDlgSideView& Open()
     {
-        Form().Action(QStringLiteral("CompViewSoil"))->trigger();
+        test::ChooseItem(Form(), QStringLiteral("CompViewSoil"));
         auto* window = FindInputWindow<TDlgSideView>(Form());
         EXPECT_NE(window, nullptr);
         return *window;
@@ -398,13 +398,13 @@ TEST_F(ElevationWindow, MenuItemAndToolbarButtonOpenOneWindow)
     EXPECT_EQ(w.windowTitle(), "Elevation View");
     EXPECT_EQ(w.Button1().text(), "Print");
     EXPECT_EQ(w.Label1().text(), "Pile Geometry");
-    button->trigger();
+    test::ClickToolButton(Form(), 6);
     EXPECT_EQ(FindInputWindow<TDlgSideView>(Form()), &w);
     EXPECT_EQ(Form().MdiArea()->subWindowList().size(), 1);
 
     // Closing clears the created-once flag; the view changed nothing.
     EXPECT_FALSE(Form().IsModified());
-    w.CloseClick();
+    test::CloseByKeys(w);
     EXPECT_EQ(FindInputWindow<TDlgSideView>(Form()), nullptr);
     EXPECT_FALSE(Form().IsModified());
 }
@@ -474,7 +474,7 @@ TEST_F(ElevationWindow, APileWithoutWidthDisablesTheViewUntilItHasOne)
 TEST_F(ElevationWindow, OutlineErrorShowsTheMessageAndClosesTheWindow)
 {
     Form().Data().TotalLength = std::numeric_limits<long double>::infinity();
-    Form().Action(QStringLiteral("CompViewSoil"))->trigger();
+    test::ChooseItem(Form(), QStringLiteral("CompViewSoil"));
     QApplication::processEvents();
     ASSERT_FALSE(messages_->Texts().empty());
     EXPECT_EQ(messages_->Texts().back(), "One or more Pile Types does not have any sections");
@@ -489,14 +489,14 @@ TEST_F(ElevationWindow, PrintsOneLandscapePageToPdf)
     // No printer installed: "Print" asks for a PDF file.
     TScopedPrintDialogs printing;
     printing->PdfFile = pdf;
-    w.Button1().click();
+    test::Click(w.Button1());
     EXPECT_EQ(printing->PdfDialogsShown, 1);
     ASSERT_TRUE(QFileInfo::exists(pdf));
     EXPECT_GT(QFileInfo(pdf).size(), 0);
 
     QFile::remove(pdf);
     printing->Confirm = false;
-    w.Button1().click();
+    test::Click(w.Button1());
     EXPECT_EQ(printing->PdfDialogsShown, 2);
     EXPECT_FALSE(QFileInfo::exists(pdf));
 

@@ -134,7 +134,8 @@ TEST_F(InputWindowTest, EditsMarkTheProjectModifiedAndDeactivationCommits)
     TLengthWindow& window = ShowInputWindow<TLengthWindow>(Form());
     TypeLength(window, "2*20");
     EXPECT_TRUE(Form().IsModified());
-    Form().DeactivateActiveChild(); // as every command does first
+    // Any command commits the active window first: here English units chosen again.
+    test::ChooseUnits(Form(), UnitSystem::English);
     EXPECT_EQ(Form().Data().TotalLength, 40.0L);
     test::TypeOver(*window.designer, "B. Jones");
     TOtherWindow& other = ShowInputWindow<TOtherWindow>(Form()); // another window activated
@@ -160,11 +161,13 @@ TEST_F(InputWindowTest, InvalidEntryKeepsTheWindowActiveWithTheTextAsTyped)
 {
     TLengthWindow& window = ShowInputWindow<TLengthWindow>(Form());
     TOtherWindow& other = ShowInputWindow<TOtherWindow>(Form());
-    Form().MdiArea()->setActiveSubWindow(window.SubWindow());
+    test::ActivateByClick(window);
     TypeLength(window, "150");
     const int commits = window.commits;
     const int loads = window.loads;
-    // The user clicks the other window.
+    // The other window chosen as the window area does on a click. (The click itself
+    // would first leave the entry, whose message box swallows that click; the scripted
+    // box does not, and the entry's message would come twice.)
     Form().MdiArea()->setActiveSubWindow(other.SubWindow());
     EXPECT_EQ(window.loads, loads);
     EXPECT_EQ(Active(), window.SubWindow());
@@ -174,12 +177,12 @@ TEST_F(InputWindowTest, InvalidEntryKeepsTheWindowActiveWithTheTextAsTyped)
     EXPECT_EQ(messages_->Texts(), std::vector<QString>{"Entry must be less than or equal to 100"});
     EXPECT_EQ(QApplication::focusWidget(), window.length);
     // A command's deactivation stores nothing either.
-    Form().DeactivateActiveChild();
+    test::ChooseUnits(Form(), UnitSystem::English);
     EXPECT_EQ(Form().Data().TotalLength, 60.0L);
     EXPECT_EQ(messages_->Texts().size(), 2u);
     // Corrected, the other window can be activated and the value is stored.
     TypeLength(window, "99");
-    Form().MdiArea()->setActiveSubWindow(other.SubWindow());
+    test::ActivateByClick(other);
     EXPECT_EQ(Active(), other.SubWindow());
     EXPECT_EQ(Form().Data().TotalLength, 99.0L);
 }
@@ -191,13 +194,13 @@ TEST_F(InputWindowTest, CommandsStopWhileTheActiveWindowHoldsAnInvalidEntry)
     Form().Data().UnitSystem = 1;
     // A unit switch would reload the window over the typed text; saving would store
     // the project without it: both stop, and the entry stays as typed.
-    Form().UnitsClick(2);
+    test::ChooseUnits(Form(), UnitSystem::SI);
     EXPECT_EQ(Form().Data().UnitSystem, 1);
-    EXPECT_FALSE(Form().FileSaveClick());
+    EXPECT_FALSE(test::SaveByMenu(Form(), dialogs_, dir_.filePath(QStringLiteral("length.vd7d"))));
     EXPECT_EQ(window.length->text(), "150");
     EXPECT_EQ(messages_->Texts().size(), 2u); // the entry's message, once per command
     TypeLength(window, "99");
-    Form().UnitsClick(2);
+    test::ChooseUnits(Form(), UnitSystem::SI);
     EXPECT_EQ(Form().Data().UnitSystem, 2);
 }
 
@@ -205,7 +208,10 @@ TEST_F(InputWindowTest, CloseIsRefusedWhileTheFocusedEntryIsInvalid)
 {
     TLengthWindow* window = &ShowInputWindow<TLengthWindow>(Form());
     TypeLength(*window, "abc");
-    window->closeButton->click();
+    // Ctrl+F4 keeps the focus in the entry: the close itself refuses it, with one
+    // message. (A click on the button would first leave the entry, with its own
+    // message; the scripted message box does not swallow the click as a real one does.)
+    test::CloseByKeys(*window);
     EXPECT_TRUE(InputWindowCreated<TLengthWindow>(Form()));
     EXPECT_EQ(window->length->text(), "abc");
     EXPECT_EQ(messages_->Texts(),
@@ -213,7 +219,7 @@ TEST_F(InputWindowTest, CloseIsRefusedWhileTheFocusedEntryIsInvalid)
     // Corrected: closing stores the value, frees the window and clears the flag.
     TypeLength(*window, "75");
     QPointer<QMdiSubWindow> frame = window->SubWindow();
-    window->closeButton->click();
+    test::Click(*window->closeButton);
     EXPECT_FALSE(InputWindowCreated<TLengthWindow>(Form()));
     EXPECT_EQ(Form().Data().TotalLength, 75.0L);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -243,7 +249,7 @@ TEST_F(InputWindowTest, ClosingTheActiveWindowLoadsTheNextOne)
     TLengthWindow& window = ShowInputWindow<TLengthWindow>(Form());
     Form().Data().JobNumber = QStringLiteral("J-17");
     test::TypeOver(*window.designer, "C. Brown");
-    window.CloseClick();
+    test::Click(*window.closeButton);
     EXPECT_EQ(Form().Data().Designer, "C. Brown");
     EXPECT_EQ(Active(), other.SubWindow());
     EXPECT_EQ(other.job->text(), "J-17");
@@ -253,7 +259,7 @@ TEST_F(InputWindowTest, ClosingAllChildrenClearsEveryFlag)
 {
     ShowInputWindow<TLengthWindow>(Form());
     ShowInputWindow<TOtherWindow>(Form());
-    Form().CloseAllChildren();
+    test::ClickToolButton(Form(), 2); // New closes every child window
     EXPECT_FALSE(InputWindowCreated<TLengthWindow>(Form()));
     EXPECT_FALSE(InputWindowCreated<TOtherWindow>(Form()));
 }
@@ -282,10 +288,10 @@ TEST_F(InputWindowTest, TheWindowLeftCommitsBeforeTheWindowChosenLoads)
     TDesignerWindow& first = ShowInputWindow<TDesignerWindow>(Form());
     TLengthWindow& second = ShowInputWindow<TLengthWindow>(Form());
     test::TypeOver(*second.designer, QStringLiteral("C. Brown"));
-    Form().MdiArea()->setActiveSubWindow(first.SubWindow());
+    test::ActivateByClick(first);
     EXPECT_EQ(Active(), first.SubWindow());
     EXPECT_EQ(first.designer->text(), "C. Brown");
-    Form().MdiArea()->setActiveSubWindow(second.SubWindow());
+    test::ActivateByClick(second);
     EXPECT_EQ(Form().Data().Designer, "C. Brown");
     EXPECT_EQ(second.designer->text(), "C. Brown");
 }

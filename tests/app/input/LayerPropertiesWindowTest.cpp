@@ -323,9 +323,9 @@ TEST_F(LayerPropertiesWindowTest, AdhesionItemNamesTheGraphAndShowsOnlyItsPictur
         modal = chart->isModal();
         for (int item = 1; item <= 3; ++item)
             shown[static_cast<std::size_t>(item)] = chart->Chart(item)->isVisible();
-        chart->Button1Click();
+        test::ClickClose(*chart);
     });
-    w.Button4()->click();
+    test::Click(*w.Button4());
     EXPECT_TRUE(modal);
     EXPECT_FALSE(shown[1]);
     EXPECT_TRUE(shown[2]);

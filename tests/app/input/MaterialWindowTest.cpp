@@ -6,9 +6,11 @@
 #include "MainTestSupport.h"
 #include "Messages.h"
 #include "Table.h"
+#include "compmeth.h"
 #include "pilemat.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -92,10 +94,14 @@ TEST_F(MaterialWindowTest, TaperAngleOnlyForTaperedPilesWithFhwa)
     Save();
     EXPECT_EQ(Data().TaperAngle, 0.0L);
 
-    // FHWA ticked: tapered piles take an angle, steel pipes do not.
-    Data().SetMethodTicked(1, true);
+    // FHWA ticked in the Computational Method window (and an angle of 1.5 in the
+    // project meanwhile): this window activated again, tapered piles take an angle,
+    // steel pipes do not.
+    auto& methods = test::OpenByMenu<TfrmWaterDepth>(Form(), QStringLiteral("DataMenu"), QStringLiteral("DataMethods"));
+    test::Click(test::Child<QCheckBox>(methods, QStringLiteral("CheckBox1")));
     Data().TaperAngle = 1.5L;
-    w.FormActivate();
+    test::ActivateByClick(w);
+    ASSERT_TRUE(Data().MethodTicked(1));
     EXPECT_TRUE(Field(w, "deAngle").isEnabled());
     EXPECT_EQ(Field(w, "deAngle").GetNumber(), 1.5L);
     for (const char* tapered : {"OptMonotube", "OptRaymond", "OptUniform", "OptTimber"}) {
@@ -224,7 +230,7 @@ TEST_F(MaterialWindowTest, UnitSwitchReloadsTheWindow)
 {
     Steel(24, 23);
     TfrmMaterial& w = Open();
-    Form().UnitsClick(UnitSystem::SI);
+    test::ChooseUnits(Form(), UnitSystem::SI);
     EXPECT_EQ(Field(w, "deModulus").EditLabel()->text(), QString::fromUtf8("Modulus of &Elasticity, E (kN/m\u00b2)"));
     EXPECT_NEAR(Field(w, "deModulus").GetNumber(), Data().Modulus, 1e-3L);
     // 24 in = 609.6 mm and 23 in = 584.2 mm: (609.6^2 - 584.2^2) x 3.1416 / 4 / 1e6

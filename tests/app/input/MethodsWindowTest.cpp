@@ -7,6 +7,7 @@
 #include "Messages.h"
 #include "ProjectTestSupport.h"
 #include "Table.h"
+#include "Title.h"
 #include "compmeth.h"
 #include "pilemat.h"
 
@@ -299,7 +300,7 @@ TEST_F(MethodsWindowTest, TaperAngleIsKeptOnlyForTheFhwaCapacityMethod)
     Data().PileType = 2; // timber: a tapered pile
     Data().TaperAngle = 0.5L;
     Data().SetMethodTicked(1, true);
-    Form().Action(QStringLiteral("DataMaterial"))->trigger();
+    test::ChooseItem(Form(), QStringLiteral("DataMaterial"));
     TfrmMaterial& material = *FindInputWindow<TfrmMaterial>(Form());
     EXPECT_TRUE(Field(material, "deAngle").isEnabled());
 
@@ -325,9 +326,12 @@ TEST_F(MethodsWindowTest, AnEarlierModificationSurvivesTheLoading)
     Form().SetModified(true);
     TfrmWaterDepth& w = Open();
     EXPECT_TRUE(Form().IsModified());
-    w.FormDeactivate();
-    Form().SetModified(false);
-    w.FormActivate();
+    // Another window opened, the project saved, this window activated again: its
+    // loading marks nothing.
+    test::OpenByMenu<TdlgTitle>(Form(), QStringLiteral("DataMenu"), QStringLiteral("DataTitle"));
+    ASSERT_TRUE(test::SaveNamedByMenu(Form(), dir_.filePath(QStringLiteral("pile.vd7d"))));
+    test::ActivateByClick(w);
+    ASSERT_EQ(FindInputWindow<TfrmWaterDepth>(Form())->SubWindow(), Form().MdiArea()->activeSubWindow());
     EXPECT_FALSE(Form().IsModified());
     TypeOver(Field(w, "DataEdit1"), QStringLiteral("3"));
     EXPECT_TRUE(Form().IsModified());
@@ -338,7 +342,7 @@ TEST_F(MethodsWindowTest, UnitWordsFollowTheUnitSystem)
     Data().UserCriticalDepth = 10;
     TfrmWaterDepth& w = Open();
     EXPECT_EQ(Field(w, "DataEdit1").EditLabel()->text(), " (ft)");
-    Form().UnitsClick(UnitSystem::SI); // reloads the open window
+    test::ChooseUnits(Form(), UnitSystem::SI); // reloads the open window
     EXPECT_EQ(Field(w, "DataEdit1").EditLabel()->text(), " (m)");
     // The field shows the project's converted depth.
     EXPECT_NEAR(Field(w, "DataEdit1").GetNumber(), Data().UserCriticalDepth, 1e-12L);

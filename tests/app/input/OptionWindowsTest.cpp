@@ -38,7 +38,7 @@ class OptionWindowsTest : public test::TMainWindowTest {
 protected:
     template <class TWindow> TWindow& Open(const char* item)
     {
-        Form().Action(QLatin1String(item))->trigger();
+        Choose(QStringLiteral("OptionsMenu"), QLatin1String(item));
         auto* window = FindInputWindow<TWindow>(Form());
         EXPECT_NE(window, nullptr) << item;
         return *window;
@@ -81,10 +81,10 @@ TEST_F(OptionWindowsTest, ControlOptionsLoadTheProjectWithEnglishAndSIUnitWords)
     for (const char* text : {"Print Controls", "Text Editor", "&Print only every ", "computation increment(s)"})
         EXPECT_TRUE(titles.contains(QLatin1String(text))) << text;
     EXPECT_FALSE(Form().IsModified());
-    w.CloseClick();
+    test::ClickClose(w);
 
     // SI: 0.5 ft x 0.3048000000012192 m/ft = 0.1524000000006096 m.
-    Form().UnitsClick(UnitSystem::SI);
+    test::ChooseUnits(Form(), UnitSystem::SI);
     TDlgOptions& si = OpenOptions();
     EXPECT_EQ(si.IncrementLabel().text(), "Length of each computation &increment  (m)");
     EXPECT_NEAR(static_cast<double>(si.DataEdit3().Number()), 0.1524000000006096, 1e-15);
@@ -94,15 +94,21 @@ TEST_F(OptionWindowsTest, OpenWindowsFollowAUnitChange)
 {
     TDlgOptions& options = OpenOptions();
     TDlgBlock& block = OpenBlock();
-    Form().UnitsClick(UnitSystem::SI);
-    // 1 ft x 0.3048000000012192 m/ft.
-    EXPECT_EQ(options.IncrementLabel().text(), "Length of each computation &increment  (m)");
-    EXPECT_NEAR(static_cast<double>(options.DataEdit3().Number()), 0.3048000000012192, 1e-15);
-    EXPECT_EQ(block.DepthLabel().text(), " (m)");
-    Form().UnitsClick(UnitSystem::English);
-    EXPECT_EQ(options.IncrementLabel().text(), "Length of each computation &increment  (ft)");
-    EXPECT_NEAR(static_cast<double>(options.DataEdit3().Number()), 1.0, 1e-12);
-    EXPECT_EQ(block.DepthLabel().text(), " (ft)");
+    struct Case {
+        int unitSystem;
+        const char* word;
+        double increment;
+        double tolerance;
+    };
+    // An increment of 1 ft: 1 ft x 0.3048000000012192 m/ft, and back.
+    for (const Case c :
+         {Case{UnitSystem::SI, "m", 0.3048000000012192, 1e-15}, Case{UnitSystem::English, "ft", 1.0, 1e-12}}) {
+        test::ChooseUnits(Form(), c.unitSystem);
+        const QString word = QLatin1String(c.word);
+        EXPECT_EQ(options.IncrementLabel().text(), "Length of each computation &increment  (" + word + ")");
+        EXPECT_NEAR(static_cast<double>(options.DataEdit3().Number()), c.increment, c.tolerance) << c.word;
+        EXPECT_EQ(block.DepthLabel().text(), " (" + word + ")");
+    }
 }
 
 TEST_F(OptionWindowsTest, AnIncrementOfZeroShowsAsOne)
@@ -176,7 +182,7 @@ TEST_F(OptionWindowsTest, AnIntervalAbove500KeepsControlOptionsActiveWhenAnother
     TDlgTZPrint& tz = OpenTZPrint();
     TDlgOptions& options = OpenOptions();
     Type(options.DataEdit2(), QStringLiteral("501"));
-    Form().MdiArea()->setActiveSubWindow(tz.SubWindow());
+    test::ActivateByClick(tz);
     EXPECT_EQ(Form().MdiArea()->activeSubWindow(), options.SubWindow());
     EXPECT_EQ(options.DataEdit2().text(), "501");
     EXPECT_EQ(Data().PrintInterval, 1);
@@ -186,7 +192,7 @@ TEST_F(OptionWindowsTest, AnIntervalAbove500KeepsControlOptionsActiveWhenAnother
     // Corrected, the choice of the other window commits it.
     messages_->Clear();
     Type(options.DataEdit2(), QStringLiteral("4"));
-    Form().MdiArea()->setActiveSubWindow(tz.SubWindow());
+    test::ActivateByClick(tz);
     EXPECT_EQ(Form().MdiArea()->activeSubWindow(), tz.SubWindow());
     EXPECT_EQ(Data().PrintInterval, 4);
     EXPECT_TRUE(messages_->Texts().empty());
@@ -224,7 +230,7 @@ TEST_F(OptionWindowsTest, TheUserDepthIsShownOnlyForTheUserOption)
     EXPECT_EQ(Data().UserCriticalDepth, 30.0L);
 
     test::Click(w.Radio(1));
-    w.CloseClick();
+    test::ClickClose(w);
     EXPECT_EQ(FindInputWindow<TDlgBlock>(Form()), nullptr);
     EXPECT_EQ(Data().CriticalDepthOption, 1);
     EXPECT_EQ(Data().UserCriticalDepth, 30.0L);
@@ -232,7 +238,7 @@ TEST_F(OptionWindowsTest, TheUserDepthIsShownOnlyForTheUserOption)
 
 TEST_F(OptionWindowsTest, CriticalDepthWindowLoadsTheUserOptionInSIUnits)
 {
-    Form().UnitsClick(UnitSystem::SI);
+    test::ChooseUnits(Form(), UnitSystem::SI);
     Data().CriticalDepthOption = 2;
     Data().UserCriticalDepth = 9; // kept as it stands on a unit change
     TDlgBlock& w = OpenBlock();
@@ -257,14 +263,14 @@ TEST_F(OptionWindowsTest, AnInvalidUserDepthKeepsTheCriticalDepthWindowOpen)
     TDlgBlock& w = OpenBlock();
     test::Click(w.Radio(2));
     Type(w.DataEdit1(), QStringLiteral("3+"));
-    w.CloseClick();
+    test::CloseByKeys(w); // the focus stays in the entry
     ASSERT_EQ(messages_->Texts().size(), 1u);
     EXPECT_TRUE(messages_->Texts().front().startsWith("Entry could not be evaluated:\r"))
         << messages_->Texts().front().toStdString();
     EXPECT_EQ(FindInputWindow<TDlgBlock>(Form()), &w);
     EXPECT_EQ(Data().CriticalDepthOption, 0);
     Type(w.DataEdit1(), QStringLiteral("3+4"));
-    w.CloseClick();
+    test::ClickClose(w);
     EXPECT_EQ(FindInputWindow<TDlgBlock>(Form()), nullptr);
     EXPECT_EQ(Data().CriticalDepthOption, 2);
     EXPECT_EQ(Data().UserCriticalDepth, 7.0L);
@@ -292,7 +298,7 @@ TEST_F(OptionWindowsTest, TheCheckBoxEnablesTheDepthEditorAndIsStored)
 
     test::Click(w.ChkPrint()); // unchecking disables at once
     EXPECT_FALSE(w.EditDepths().isEnabled());
-    w.CloseClick();
+    test::ClickClose(w);
     EXPECT_EQ(FindInputWindow<TDlgTZPrint>(Form()), nullptr);
     EXPECT_EQ(Data().PrintTzAtDepths, 0);
 
@@ -319,7 +325,7 @@ TEST_F(OptionWindowsTest, ControlOptionsAndTzPrintWindowsKeepFlagsOfTheirOwn)
     TDlgTZPrint& tz = OpenTZPrint();
     EXPECT_EQ(FindInputWindow<TDlgOptions>(Form()), &options);
     EXPECT_EQ(FindInputWindow<TDlgTZPrint>(Form()), &tz);
-    tz.CloseClick();
+    test::ClickClose(tz);
     EXPECT_EQ(FindInputWindow<TDlgTZPrint>(Form()), nullptr);
     EXPECT_EQ(FindInputWindow<TDlgOptions>(Form()), &options);
     // The menu brings the open window forward instead of making a second one.
@@ -331,16 +337,16 @@ TEST_F(OptionWindowsTest, ControlOptionsAndTzPrintWindowsKeepFlagsOfTheirOwn)
 TEST_F(OptionWindowsTest, CriticalDepthChosenInTheMethodsWindowReachesTheOpenCriticalDepthWindow)
 {
     TDlgBlock& block = OpenBlock();
-    Form().Action(QStringLiteral("DataMethods"))->trigger();
+    Choose(QStringLiteral("DataMenu"), QStringLiteral("DataMethods"));
     auto* methods = FindInputWindow<TfrmWaterDepth>(Form());
     ASSERT_NE(methods, nullptr);
     test::Click(*methods->findChild<QCheckBox*>(QStringLiteral("CheckBox2"))); // USACE
     test::Click(*methods->findChild<QRadioButton*>(QStringLiteral("RadioButton3")));
     test::TypeOver(test::Field(*methods, QStringLiteral("DataEdit1")), QStringLiteral("14"));
-    Form().MdiArea()->setActiveSubWindow(block.SubWindow());
+    test::ActivateByClick(block);
     EXPECT_TRUE(block.Radio(2).isChecked());
     EXPECT_EQ(block.DataEdit1().text(), "14");
-    Form().MdiArea()->setActiveSubWindow(methods->SubWindow());
+    test::ActivateByClick(*methods);
     EXPECT_EQ(Data().CriticalDepthOption, 2);
     EXPECT_EQ(Data().UserCriticalDepth, 14.0L);
 }
@@ -357,14 +363,15 @@ TEST_F(OptionWindowsTest, AnInvalidDepthHiddenByAnotherOptionIsNotStored)
     test::Click(w.Radio(1));
     ASSERT_TRUE(w.DataEdit1().isHidden());
     messages_->Clear();
-    EXPECT_NO_THROW(Form().DeactivateActiveChild());
+    EXPECT_NO_THROW(test::ChooseItem(Form(), QStringLiteral("FileSave"))); // refused, nothing saved
+    EXPECT_TRUE(dialogs_.titles.empty());
     ASSERT_EQ(messages_->Texts().size(), 1u);
     EXPECT_TRUE(messages_->Texts().front().startsWith("Entry could not be evaluated:\r"));
     EXPECT_EQ(Data().CriticalDepthOption, 0);
     EXPECT_EQ(w.DataEdit1().text(), "3+");
     test::Click(w.Radio(2));
     Type(w.DataEdit1(), QStringLiteral("3+4"));
-    w.CloseClick();
+    test::ClickClose(w);
     EXPECT_EQ(FindInputWindow<TDlgBlock>(Form()), nullptr);
     EXPECT_EQ(Data().CriticalDepthOption, 2);
     EXPECT_EQ(Data().UserCriticalDepth, 7.0L);

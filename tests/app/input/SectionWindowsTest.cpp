@@ -119,7 +119,7 @@ TEST_F(SectionWindowsTest, CircularLoadsEveryFieldWithEnglishUnitWords)
 
 TEST_F(SectionWindowsTest, CircularShowsMillimetresAndMetresInSI)
 {
-    form_->UnitsClick(UnitSystem::SI);
+    test::ChooseUnits(*form_, UnitSystem::SI);
     TfrmShaftpeneta& w = OpenCircular();
     EXPECT_EQ(Label(w, "DataEdit8"), "&Outer Diameter, OD (mm)");
     EXPECT_EQ(Label(w, "DataEdit12"), "Inner &Diameter of Lower-End Section, EID (mm)");
@@ -202,7 +202,9 @@ TEST_F(SectionWindowsTest, PrecastConcreteHasAnInnerDiameterOnlyWhenCircular)
     EXPECT_TRUE(Field(w, "DataEdit11").isEnabled());
     EXPECT_TRUE(Child<QGroupBox>(w, "GroupBox4").isVisible());
 
-    // A square precast pile with the window reloaded (as on the next activation).
+    // A square precast pile with the window reloaded (as on the next activation). No
+    // user step leads here, since a shape change frees this window: the project is
+    // changed under it on purpose to test its loading rule alone.
     Data().Circular = false;
     w.FormActivate();
     EXPECT_FALSE(Field(w, "DataEdit9").isEnabled());
@@ -311,7 +313,7 @@ TEST_F(SectionWindowsTest, NoncircularLoadsAndCommitsSectionAndLengths)
     d.ZeroFrictionLength = 4;
     d.Perimeter = 48;
     d.TipArea = 144;
-    form_->UpdatePileShapeControls();
+    Choose(QStringLiteral("PileShapeMenu"), QStringLiteral("OptionsNonCircular"));
     TfrmNCsection& w = OpenNoncircular();
     EXPECT_EQ(w.windowTitle(), "Noncircular Pile Properties");
     EXPECT_EQ(w.SubWindow()->y(), 30);
@@ -344,7 +346,7 @@ TEST_F(SectionWindowsTest, NoncircularLoadsAndCommitsSectionAndLengths)
 TEST_F(SectionWindowsTest, NoncircularSIPerimeterIsStoredInMillimetresAndFollowsTheUnitSwitch)
 {
     Data().Circular = false;
-    form_->UnitsClick(UnitSystem::SI);
+    test::ChooseUnits(*form_, UnitSystem::SI);
     TfrmNCsection& w = OpenNoncircular();
     EXPECT_EQ(Label(w, "DataEdit3"), "&Perimeter for Noncircular Section  (mm)");
     EXPECT_EQ(Label(w, "DataEdit4"), QString::fromUtf8("Tip &Area for Noncircular Section  (m\u00b2)"));
@@ -369,7 +371,7 @@ TEST_F(SectionWindowsTest, CircularReloadsConvertedValuesOnTheUnitSwitch)
 {
     SteelPipe();
     TfrmShaftpeneta& w = OpenCircular();
-    form_->UnitsClick(UnitSystem::SI);
+    test::ChooseUnits(*form_, UnitSystem::SI);
     // 24 in x 25.4 = 609.6 mm; 60 ft x 0.3048 = 18.288 m.
     EXPECT_NEAR(static_cast<double>(Field(w, "DataEdit8").Number()), 609.6, 1e-6);
     EXPECT_NEAR(static_cast<double>(Field(w, "DataEdit10").Number()), 18.288, 1e-8);
@@ -378,8 +380,7 @@ TEST_F(SectionWindowsTest, CircularReloadsConvertedValuesOnTheUnitSwitch)
 
 TEST_F(SectionWindowsTest, NoncircularPicturesPutTheFocusIntoTheirFields)
 {
-    Data().Circular = false;
-    form_->UpdatePileShapeControls();
+    Choose(QStringLiteral("PileShapeMenu"), QStringLiteral("OptionsNonCircular"));
     TfrmNCsection& w = OpenNoncircular();
     const std::pair<const char*, const char*> pairs[] = {
         {"Image2", "DataEdit5"}, {"Image3", "DataEdit1"}, {"Image1", "DataEdit6"}};
@@ -391,8 +392,7 @@ TEST_F(SectionWindowsTest, NoncircularPicturesPutTheFocusIntoTheirFields)
 
 TEST_F(SectionWindowsTest, NoncircularStickupCheckMatchesTheCircularOne)
 {
-    Data().Circular = false;
-    form_->UpdatePileShapeControls();
+    Choose(QStringLiteral("PileShapeMenu"), QStringLiteral("OptionsNonCircular"));
     TfrmNCsection& w = OpenNoncircular();
     TDataEdit& stickup = Field(w, "DataEdit1");
     Enter(stickup, "-2");
@@ -405,7 +405,7 @@ TEST_F(SectionWindowsTest, NoncircularStickupCheckMatchesTheCircularOne)
 
 TEST_F(SectionWindowsTest, ShapeControlsFollowTheSection)
 {
-    form_->UpdatePileShapeControls();
+    test::OpenMenu(*form_, QStringLiteral("DataMenu"));
     EXPECT_TRUE(form_->Action(QStringLiteral("DataCircular"))->isEnabled());
     EXPECT_TRUE(form_->Action(QStringLiteral("SpeedButton14"))->isEnabled());
     EXPECT_FALSE(form_->Action(QStringLiteral("DataNoncircular"))->isEnabled());
@@ -413,17 +413,17 @@ TEST_F(SectionWindowsTest, ShapeControlsFollowTheSection)
     EXPECT_EQ(form_->Action(QStringLiteral("SpeedButton14"))->toolTip(), "Circular Section");
     EXPECT_EQ(form_->Action(QStringLiteral("SpeedButton15"))->toolTip(), "Non-Circular");
 
-    form_->PileShapeClick(false);
+    Choose(QStringLiteral("PileShapeMenu"), QStringLiteral("OptionsNonCircular"));
     EXPECT_FALSE(form_->Action(QStringLiteral("DataCircular"))->isEnabled());
     EXPECT_FALSE(form_->Action(QStringLiteral("SpeedButton14"))->isEnabled());
     EXPECT_TRUE(form_->Action(QStringLiteral("DataNoncircular"))->isEnabled());
     EXPECT_TRUE(form_->Action(QStringLiteral("SpeedButton15"))->isEnabled());
 
     // The toolbar button opens the window once; a second click brings it forward.
-    form_->Action(QStringLiteral("SpeedButton15"))->trigger();
+    test::ClickToolButton(*form_, 15);
     TfrmNCsection* window = FindInputWindow<TfrmNCsection>(*form_);
     ASSERT_NE(window, nullptr);
-    form_->Action(QStringLiteral("SpeedButton15"))->trigger();
+    test::ClickToolButton(*form_, 15);
     EXPECT_EQ(FindInputWindow<TfrmNCsection>(*form_), window);
     EXPECT_EQ(form_->MdiArea()->subWindowList().size(), 1);
 }
@@ -433,6 +433,8 @@ TEST_F(SectionWindowsTest, ChangingTheShapeFreesTheOtherWindowWithoutCommittingI
     SteelPipe();
     TfrmShaftpeneta& circular = OpenCircular();
     TypeOver(Field(circular, "DataEdit8"), "99"); // typed, not committed
+    // The shape changed outside a command, as the material window's commit changes it
+    // (no menu, so no commit of the open window first).
     Data().Circular = false;
     form_->UpdatePileShapeControls();
     EXPECT_FALSE(circular.isVisible());

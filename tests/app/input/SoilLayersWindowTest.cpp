@@ -10,6 +10,7 @@
 #include "SoilLayers.h"
 #include "Table.h"
 #include "Title.h"
+#include "compmeth.h"
 #include "soils.h"
 
 #include <QAction>
@@ -85,7 +86,7 @@ protected:
 
     TDlgSoilLayers& Open()
     {
-        Form().Action(QStringLiteral("DataSoilLayers"))->trigger();
+        test::ChooseItem(Form(), QStringLiteral("DataSoilLayers"));
         auto* window = FindInputWindow<TDlgSoilLayers>(Form());
         EXPECT_NE(window, nullptr);
         return *window;
@@ -151,7 +152,7 @@ TEST_F(SoilLayersWindowTest, LoadsTheLayerTableWithEnglishHeaders)
     EXPECT_GE(w.LayerGrid()->viewport()->width(), total);
     // The toolbar button brings the same window forward.
     ASSERT_TRUE(Form().Action(QStringLiteral("SpeedButton7"))->isEnabled());
-    Form().Action(QStringLiteral("SpeedButton7"))->trigger();
+    test::ClickToolButton(Form(), 7);
     EXPECT_EQ(FindInputWindow<TDlgSoilLayers>(Form()), &w);
     EXPECT_EQ(Form().MdiArea()->subWindowList().size(), 1);
 }
@@ -229,7 +230,7 @@ TEST_F(SoilLayersWindowTest, InsertMovesTheLayersBelowWithTheirProperties)
 {
     ThreeLayers();
     TDlgSoilLayers& w = Open();
-    w.EditChange(100); // the depth field of layer 2 entered
+    QTest::mouseClick(w.LayerEdit(1, 0), Qt::LeftButton); // into the depth field of layer 2
     ASSERT_EQ(w.CurrentRow(), 3);
     test::Click(*w.ButtonIns());
 
@@ -293,13 +294,17 @@ TEST_F(SoilLayersWindowTest, SiltIsOfferedOnlyWhenUsaceIsTheOnlyMethod)
     Data().SetMethodTicked(1, true);
     Data().SetMethodTicked(2, true);
     Data().SetMethodTicked(4, false);
+    Data().SelectedMethod = Method::Usace; // the Computational Method window keeps it ticked
     TDlgSoilLayers& w = Open();
     EXPECT_FALSE(w.SiltAllowed());
     EXPECT_EQ(w.LayerCombo(0)->count(), 2);
 
-    // The list follows the methods on the next activation.
-    Data().SetMethodTicked(1, false);
-    w.FormActivate();
+    // FHWA unticked in the Computational Method window: the list follows the methods
+    // when this window is activated again.
+    auto& methods = test::OpenByMenu<TfrmWaterDepth>(Form(), QStringLiteral("DataMenu"), QStringLiteral("DataMethods"));
+    test::Click(test::Child<QCheckBox>(methods, QStringLiteral("CheckBox1")));
+    test::ActivateByClick(w);
+    ASSERT_FALSE(Data().MethodTicked(1));
     EXPECT_TRUE(w.SiltAllowed());
     ASSERT_EQ(w.LayerCombo(0)->count(), 3);
     EXPECT_EQ(w.LayerCombo(0)->itemText(2), "Silt");
@@ -439,7 +444,7 @@ TEST_F(SoilLayersWindowTest, LayerButtonOpensTheLayerWindowModally)
         modal = layer->isModal();
         caption = layer->windowTitle();
         page = layer->Pages()->currentIndex();
-        layer->Button2Click();
+        test::ClickClose(*layer);
     });
     test::Click(*w.LayerButton(1));
     EXPECT_TRUE(modal);
@@ -464,13 +469,13 @@ TEST_F(SoilLayersWindowTest, SiltTurnedIntoSandByTheMethodsWindowStaysSand)
     TDlgSoilLayers& w = Open();
     ASSERT_TRUE(w.SiltAllowed());
     EXPECT_EQ(w.Cells(1, 3), "3");
-    Form().Action(QStringLiteral("DataMethods"))->trigger();
+    test::ChooseItem(Form(), QStringLiteral("DataMethods"));
     QWidget* methods = Form().MdiArea()->activeSubWindow()->widget();
     test::Click(*methods->findChild<QCheckBox*>(QStringLiteral("CheckBox1"))); // FHWA as well
-    Form().MdiArea()->setActiveSubWindow(w.SubWindow());
+    test::ActivateByClick(w);
     EXPECT_FALSE(w.SiltAllowed());
     EXPECT_EQ(w.Cells(1, 3), "1");
-    Form().DeactivateActiveChild();
+    test::ChooseUnits(Form(), UnitSystem::English); // a command commits the window first
     EXPECT_EQ(D().Cell(kLayerSoilType, 1).AsInteger(), SoilType::Sand);
     EXPECT_EQ(Layer(1).Cell(kSandFriction, 0).AsFloat(), 28.0L);
 }

@@ -65,7 +65,7 @@ TEST_F(TitleWindowTest, MenuAndToolbarOpenOneWindowLoadedFromTheProject)
     EXPECT_FALSE(Form().IsModified());
 
     // The toolbar button brings the same window forward.
-    Form().Action(QStringLiteral("SpeedButton11"))->trigger();
+    test::ClickToolButton(Form(), 11);
     EXPECT_EQ(FindInputWindow<TdlgTitle>(Form()), &w);
 }
 
@@ -79,21 +79,20 @@ TEST_F(TitleWindowTest, EveryChangedLineMarksTheProjectModified)
     LeaveAndReturn();
     EXPECT_FALSE(Form().IsModified());
 
-    test::TypeOver(w.DataEdit2(), QStringLiteral("J-9"));
-    LeaveAndReturn();
-    EXPECT_EQ(Data().JobNumber, "J-9");
-    EXPECT_TRUE(Form().IsModified());
-    Form().SetModified(false);
-    test::TypeOver(w.DataEdit1(), QStringLiteral("M. Lind"));
-    LeaveAndReturn();
-    EXPECT_EQ(Data().Designer, "M. Lind");
-    EXPECT_TRUE(Form().IsModified());
-    Form().SetModified(false);
-
-    test::TypeOver(w.TitleMemo(), QStringLiteral("Test pile TP-1"));
-    LeaveAndReturn();
-    EXPECT_EQ(Data().Title, "Test pile TP-1");
-    EXPECT_TRUE(Form().IsModified());
+    struct Line {
+        QWidget& field;
+        const char* typed;
+        QString TProgramData::*stored;
+    };
+    for (const Line& line :
+         {Line{w.DataEdit2(), "J-9", &TProgramData::JobNumber}, Line{w.DataEdit1(), "M. Lind", &TProgramData::Designer},
+          Line{w.TitleMemo(), "Test pile TP-1", &TProgramData::Title}}) {
+        Form().SetModified(false);
+        test::TypeOver(line.field, QString::fromLatin1(line.typed));
+        LeaveAndReturn();
+        EXPECT_EQ(Data().*line.stored, QString::fromLatin1(line.typed));
+        EXPECT_TRUE(Form().IsModified()) << line.typed;
+    }
 }
 
 TEST_F(TitleWindowTest, ClosingWithoutAChangeKeepsTheModifiedFlag)
@@ -102,7 +101,7 @@ TEST_F(TitleWindowTest, ClosingWithoutAChangeKeepsTheModifiedFlag)
     for (const bool modified : {false, true}) {
         Form().SetModified(modified);
         TdlgTitle& w = Open();
-        w.CloseClick();
+        test::ClickClose(w);
         EXPECT_EQ(FindInputWindow<TdlgTitle>(Form()), nullptr);
         EXPECT_EQ(Data().JobNumber, "B-2");
         EXPECT_EQ(Form().IsModified(), modified);

@@ -65,8 +65,10 @@ TEST_F(AboutBoxTest, ShowsNameVersionAndTheConfiguredLinks)
     QTest::mouseClick(&box.Label6(), Qt::RightButton);
     EXPECT_EQ(shell_.urls.size(), 2u);
 
+    // A link the desktop cannot open says nothing more.
     shell_.succeed = false;
-    EXPECT_FALSE(box.Label6Click());
+    QTest::mouseClick(&box.Label6(), Qt::LeftButton);
+    EXPECT_EQ(shell_.urls.size(), 3u);
     EXPECT_TRUE(messages_->Texts().empty());
 }
 
@@ -77,8 +79,9 @@ TEST_F(AboutBoxTest, WithoutAddressesTheLinksArePlaceholdersThatOpenNothing)
     EXPECT_EQ(box.Label6().text(), TAboutBox::WebPlaceholder);
     EXPECT_FALSE(box.Label4().isEnabled());
     EXPECT_FALSE(box.Label6().isEnabled());
-    EXPECT_FALSE(box.Label4Click());
-    EXPECT_FALSE(box.Label6Click());
+    box.show();
+    QTest::mouseClick(&box.Label4(), Qt::LeftButton);
+    QTest::mouseClick(&box.Label6(), Qt::LeftButton);
     EXPECT_TRUE(shell_.urls.empty());
 }
 
@@ -107,10 +110,11 @@ TEST_F(AboutBoxTest, HelpMenuShowsTheBoxModallyWithTheSettingsAddresses)
         seen = true;
         EXPECT_EQ(box->Label4().text(), "office@example.org");
         EXPECT_EQ(box->Label6().text(), TAboutBox::WebPlaceholder);
-        box->Label4Click();
-        box->OKButton().click();
+        QTest::mouseClick(&box->Label4(), Qt::LeftButton);
+        test::Click(box->OKButton());
     });
-    about->trigger(); // returns when the box is closed
+    // Returns when the box is closed.
+    test::ChooseMenuItem(*form, QStringLiteral("HelpMenu"), QStringLiteral("HelpAbout"));
     EXPECT_TRUE(seen);
     ASSERT_EQ(shell_.urls.size(), 1u);
     EXPECT_EQ(shell_.urls[0], QUrl("mailto:office@example.org"));

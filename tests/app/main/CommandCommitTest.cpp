@@ -1,5 +1,5 @@
 // The active child commits once per command, whether the command comes from a menu
-// item, a toolbar button or a direct call, and its refusal stops the command.
+// item or a toolbar button, and its refusal stops the command.
 #include "InputCodes.h"
 #include "Main.h"
 #include "MainTestSupport.h"
@@ -64,31 +64,35 @@ TEST_F(CommandCommit, EachCommandCommitsTheActiveChildOnce)
     child->show();
     form.MdiArea()->setActiveSubWindow(child);
 
-    form.Action(QStringLiteral("OptionsSI"))->trigger();
+    // The Units and Pile Shape menus commit nothing as they open: each count below is
+    // the command's own commit.
+    test::ChooseUnits(form, UnitSystem::SI);
     EXPECT_EQ(commits, 1);
     EXPECT_EQ(form.Data().UnitSystem, UnitSystem::SI);
-    form.Action(QStringLiteral("OptionsNonCircular"))->trigger();
+    test::ChooseMenuItem(form, QStringLiteral("PileShapeMenu"), QStringLiteral("OptionsNonCircular"));
     EXPECT_EQ(commits, 2);
-    form.Action(QStringLiteral("SpeedButton3"))->trigger(); // Save
+    test::ClickToolButton(form, 3); // Save
     EXPECT_EQ(commits, 3);
     EXPECT_FALSE(form.IsModified());
-    form.UnitsClick(UnitSystem::English); // a direct call commits too
+    test::ChooseUnits(form, UnitSystem::English);
     EXPECT_EQ(commits, 4);
     EXPECT_EQ(form.Data().UnitSystem, UnitSystem::English);
 
-    // A refusal stops the command, from a menu item and from a direct call.
+    // A refusal stops the command, from a menu item and from a toolbar button.
     refuse = true;
-    form.Action(QStringLiteral("OptionsSI"))->trigger();
+    test::ChooseUnits(form, UnitSystem::SI);
     EXPECT_EQ(commits, 5);
     EXPECT_EQ(form.Data().UnitSystem, UnitSystem::English);
-    EXPECT_FALSE(form.FileSaveClick());
+    QFile::remove(project);
+    test::ClickToolButton(form, 3); // Save
     EXPECT_EQ(commits, 6);
+    EXPECT_FALSE(QFile::exists(project));
     EXPECT_TRUE(form.IsModified());
 
     // New asks to save first and saves: still one commit.
     refuse = false;
     messages->QueueAnswer(TMessageAnswer::Yes);
-    form.Action(QStringLiteral("FileNew"))->trigger();
+    test::ClickToolButton(form, 2); // New
     EXPECT_EQ(commits, 7);
     EXPECT_FALSE(form.IsModified());
     EXPECT_TRUE(form.MdiArea()->subWindowList().isEmpty());

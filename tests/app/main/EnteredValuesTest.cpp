@@ -54,8 +54,19 @@ protected:
     TProgramData& Data() { return form_->Data(); }
     TGridTable& D() { return form_->Tables().D(); }
     TGridTable& Layer(int row) { return *form_->Tables().LayerTable(row); }
-    void Do(const char* action) { Form().Action(QString::fromLatin1(action))->trigger(); }
+    void Do(const char* item) { test::ChooseItem(Form(), QString::fromLatin1(item)); }
     QWidget* Active() { return Form().MdiArea()->activeSubWindow()->widget(); }
+    // Every child window closed with Ctrl+F4, the active one first.
+    void CloseAll()
+    {
+        for (int open = static_cast<int>(Form().MdiArea()->subWindowList().size()); open > 0; --open) {
+            QMdiSubWindow* active = Form().MdiArea()->activeSubWindow();
+            ASSERT_NE(active, nullptr);
+            test::CloseByKeys(*active->widget());
+            QCoreApplication::processEvents();
+        }
+        EXPECT_TRUE(Form().MdiArea()->subWindowList().isEmpty());
+    }
     template <class T> T& Child(QWidget* window, const char* name)
     {
         return test::Child<T>(*window, QString::fromLatin1(name));
@@ -264,7 +275,8 @@ TEST_F(EnteredValuesTest, SoilTableShowsUserLoadTransfersOnlyWhereTheyAreSaved)
     for (int m = Method::First; m <= Method::Last; ++m)
         Data().SetMethodTicked(m, m == Usace);
     Data().SelectedMethod = Method::General;
-    ASSERT_TRUE(Form().FileSaveClick());
+    Do("FileSave");
+    ASSERT_FALSE(Form().IsModified());
     OpenFile(Data().ProjectPath);
     ASSERT_EQ(D().Cell(kLayerSoilType, 0).AsInteger(), SoilType::Silt);
 
@@ -317,7 +329,8 @@ TEST_F(EnteredValuesTest, SiltIsConvertedOnlyWhenTheMethodsChange)
     for (int m = 1; m <= 9; ++m)
         Data().SetMethodTicked(m, m == Usace || m == Fhwa);
     Data().SelectedMethod = Usace;
-    ASSERT_TRUE(Form().FileSaveClick());
+    Do("FileSave");
+    ASSERT_FALSE(Form().IsModified());
     OpenFile(Data().ProjectPath);
     ASSERT_EQ(D().Cell(kLayerSoilType, 0).AsInteger(), SoilType::Silt);
 
@@ -333,10 +346,10 @@ TEST_F(EnteredValuesTest, SiltIsConvertedOnlyWhenTheMethodsChange)
 
     // Looking at the methods changes nothing; a new method converts the other silt.
     Do("DataMethods");
-    Form().CloseAllChildren();
+    CloseAll();
     EXPECT_EQ(D().Cell(kLayerSoilType, 2).AsInteger(), SoilType::Silt);
     ClickCapacityBox(4);
-    Form().CloseAllChildren();
+    CloseAll();
     EXPECT_EQ(D().Cell(kLayerSoilType, 2).AsInteger(), SoilType::Sand);
 }
 
@@ -359,7 +372,7 @@ TEST_F(EnteredValuesTest, LookingThroughEveryWindowIsNoEdit)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         Do("DataSoilTable");
-        Form().CloseAllChildren();
+        CloseAll();
         EXPECT_FALSE(Form().IsModified()) << round;
         EXPECT_EQ(Data().TotalLength, length); // at full precision
         EXPECT_EQ(D().Cell(kLayerBottom, 0).AsFloat(), bottom);
@@ -385,7 +398,7 @@ TEST_F(EnteredValuesTest, AUnitSwitchShowsTenSignificantDigits)
     EXPECT_EQ(Child<TDataEdit>(circular, "DataEdit8").text(), "609.6");
     length.setFocus();
     QTest::keyClick(&length, Qt::Key_Tab);
-    Form().DeactivateActiveChild();
+    test::ChooseUnits(Form(), UnitSystem::SI); // a command (no change) commits the window first
     EXPECT_EQ(Data().TotalLength, 45 * 0.3048000000012192L);
 
     length.setFocus();

@@ -69,6 +69,17 @@ protected:
         return *form_;
     }
 
+    // An item of a menu chosen as the user does; the File and Run commands by name.
+    bool Choose(const char* menu, const char* item)
+    {
+        return test::ChooseMenuItem(*form_, QLatin1String(menu), QLatin1String(item));
+    }
+    void ChooseNew() { Choose("FileMenu", "FileNew"); }
+    void ChooseOpen() { Choose("FileMenu", "FileOpen"); }
+    void ChooseSave() { Choose("FileMenu", "FileSave"); }
+    void ChooseExit() { Choose("FileMenu", "FileExit"); }
+    void ChooseRun() { Choose("ComputationMenu", "CompRun"); }
+
     void WriteText(const QString& path, const QByteArray& text)
     {
         QFile file(path);
@@ -150,7 +161,7 @@ TEST_F(MainFormTest, SavePromptNoCancelAndYes)
 
     // Cancel stops New: the project stays as it is.
     messages_->QueueAnswer(TMessageAnswer::Cancel);
-    form.FileNewClick();
+    ChooseNew();
     EXPECT_EQ(form.Data().Title, "Edited");
     EXPECT_TRUE(form.IsModified());
     EXPECT_EQ(messages_->Texts(), std::vector<QString>{"Do you want to save any changes?"});
@@ -159,7 +170,7 @@ TEST_F(MainFormTest, SavePromptNoCancelAndYes)
     // Yes on a project never named goes through Save As; a cancelled Save As cancels New.
     messages_->Clear();
     messages_->QueueAnswer(TMessageAnswer::Yes);
-    form.FileNewClick();
+    test::ClickToolButton(form, 2); // New
     ASSERT_EQ(dialogs_.titles.size(), 1u);
     EXPECT_EQ(dialogs_.titles[0], "Save NewVELDO As");
     EXPECT_EQ(dialogs_.saveFileNames[0], QDir::home().filePath(QStringLiteral("NewVELDO.vd7d")));
@@ -170,7 +181,7 @@ TEST_F(MainFormTest, SavePromptNoCancelAndYes)
     const QString saved = Path(QStringLiteral("edited.vd7d"));
     messages_->QueueAnswer(TMessageAnswer::Yes);
     dialogs_.saveAnswers.push_back(saved);
-    form.FileNewClick();
+    ChooseNew();
     EXPECT_TRUE(QFile::exists(saved));
     EXPECT_TRUE(QFile::exists(Path(QStringLiteral("edited.cpt"))));
     EXPECT_EQ(form.Data().Title, "New Pile");
@@ -181,14 +192,14 @@ TEST_F(MainFormTest, SavePromptNoCancelAndYes)
     form.SetModified(true);
     messages_->Clear();
     messages_->QueueAnswer(TMessageAnswer::No);
-    form.FileNewClick();
+    test::ClickToolButton(form, 2); // New
     EXPECT_FALSE(form.IsModified());
     EXPECT_EQ(dialogs_.titles.size(), 2u);
     EXPECT_EQ(messages_->Texts(), std::vector<QString>{"Do you want to save any changes?"});
 
     // Not modified: no question at all.
     messages_->Clear();
-    form.FileNewClick();
+    ChooseNew();
     EXPECT_TRUE(messages_->Entries().empty());
 }
 
@@ -198,14 +209,15 @@ TEST_F(MainFormTest, SaveOfANamedProjectWritesInPlaceAndOtherExtensionsAskForANa
     TMainForm& form = Start({project});
     QFile::remove(project);
     form.SetModified(true);
-    EXPECT_TRUE(form.FileSaveClick());
+    ChooseSave();
     EXPECT_TRUE(QFile::exists(project));
     EXPECT_TRUE(dialogs_.titles.empty());
     EXPECT_FALSE(form.IsModified());
 
     // A project read from an older generation is saved under a ".vd7d" name.
     form.Data().ProjectPath = Path(QStringLiteral("older.vd6d"));
-    EXPECT_FALSE(form.FileSaveClick()); // dialog cancelled
+    ChooseSave(); // dialog cancelled
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("older.vd7d"))));
     ASSERT_EQ(dialogs_.saveFileNames.size(), 1u);
     EXPECT_EQ(dialogs_.saveFileNames[0], Path(QStringLiteral("older.vd7d")));
     EXPECT_EQ(dialogs_.titles[0], "Save Older.vd6d As");
@@ -214,7 +226,7 @@ TEST_F(MainFormTest, SaveOfANamedProjectWritesInPlaceAndOtherExtensionsAskForANa
     form.Data().ProjectPath = Path(QStringLiteral("no/such/folder/x.vd7d"));
     form.SetModified(true);
     messages_->Clear();
-    EXPECT_FALSE(form.FileSaveClick());
+    test::ClickToolButton(form, 3); // Save
     EXPECT_EQ(messages_->Texts(), std::vector<QString>{"An error occurred during saving\r" + form.Data().ProjectPath +
                                                        "\rNo such file or directory"});
     EXPECT_TRUE(form.IsModified());
@@ -229,14 +241,14 @@ TEST_F(MainFormTest, OpenAsksFirstAndNeverLosesTheProject)
 
     // Cancel on the prompt: no dialog.
     messages_->QueueAnswer(TMessageAnswer::Cancel);
-    form.FileOpenClick();
+    ChooseOpen();
     EXPECT_TRUE(dialogs_.titles.empty());
 
     // A file that cannot be read at all: its message, the project stays.
     messages_->Clear();
     messages_->QueueAnswer(TMessageAnswer::No);
     dialogs_.openAnswers.push_back(TOpenChoice{Path(QStringLiteral("gone.vd7d")), 1});
-    form.FileOpenClick();
+    test::ClickToolButton(form, 1); // Open
     EXPECT_EQ(dialogs_.titles.back(), "Open");
     ASSERT_EQ(messages_->Entries().size(), 2u);
     EXPECT_EQ(messages_->Entries()[1].kind, TMessageKind::Information);
@@ -247,16 +259,16 @@ TEST_F(MainFormTest, OpenAsksFirstAndNeverLosesTheProject)
     messages_->Clear();
     messages_->QueueAnswer(TMessageAnswer::No);
     dialogs_.openAnswers.push_back(TOpenChoice{project, 1});
-    form.FileOpenClick();
+    ChooseOpen();
     EXPECT_EQ(form.Data().ProjectPath, project);
     EXPECT_EQ(form.windowTitle(), Caption + "Pipe");
     EXPECT_FALSE(form.IsModified());
     EXPECT_EQ(form.RecentFiles().Entry(0), project);
 
     // The "All Files" filter still reads a ".vd7d" file as what its extension says.
-    form.FileNewClick();
+    ChooseNew();
     dialogs_.openAnswers.push_back(TOpenChoice{project, 4});
-    form.FileOpenClick();
+    ChooseOpen();
     EXPECT_EQ(form.Data().ProjectPath, project);
     EXPECT_EQ(messages_->Entries().size(), 1u); // only the first prompt
 }
@@ -273,7 +285,7 @@ TEST_F(MainFormTest, AFileBrokenPartWayBecomesAnUnnamedProject)
 
     TMainForm& form = Start();
     dialogs_.openAnswers.push_back(TOpenChoice{broken, 1});
-    form.FileOpenClick();
+    ChooseOpen();
     ASSERT_EQ(messages_->Entries().size(), 1u); // the reader's message
     EXPECT_EQ(form.Data().Title, "OPEN-ENDED STEEL PIPE PILE IN LAYERED SAND AND CLAY");
     EXPECT_TRUE(form.Data().ProjectPath.isEmpty());
@@ -285,7 +297,7 @@ TEST_F(MainFormTest, AFileBrokenPartWayBecomesAnUnnamedProject)
         f.open(QIODevice::ReadOnly);
         return f.readAll();
     }();
-    EXPECT_FALSE(form.FileSaveClick());
+    ChooseSave(); // the Save As dialog cancelled
     ASSERT_EQ(dialogs_.saveFileNames.size(), 1u);
     EXPECT_EQ(dialogs_.saveFileNames[0], Path(QStringLiteral("NewVELDO.vd7d"))); // in the file's folder
     QFile after(broken);
@@ -298,20 +310,20 @@ TEST_F(MainFormTest, RecentItemsAndDroppedFiles)
     const QString first = CopyExample(QStringLiteral("PipeSandClay_English"), QStringLiteral("first"));
     const QString second = CopyExample(QStringLiteral("OffshoreCpt_SI"), QStringLiteral("second"));
     TMainForm& form = Start({first});
-    form.FileDropped(second);
+    EXPECT_TRUE(test::DropFile(form, second));
     EXPECT_EQ(form.Data().ProjectPath, second);
     ASSERT_EQ(form.RecentFiles().Count(), 2);
     EXPECT_EQ(form.RecentFiles().Entry(0), second);
 
     // The File menu shows the list with the current folder cut off.
-    form.FileMenuClick();
+    test::OpenMenu(form, QStringLiteral("FileMenu"));
     EXPECT_TRUE(form.Action("FileRecent1")->isVisible());
     EXPECT_EQ(form.Action("FileRecent1")->text(), "1 second.vd7d");
     EXPECT_EQ(form.Action("FileRecent2")->text(), "2 first.vd7d");
     EXPECT_FALSE(form.Action("FileRecent3")->isVisible());
 
     // Reopening through the list moves the entry to the top.
-    form.Action("FileRecent2")->trigger();
+    Choose("FileMenu", "FileRecent2");
     EXPECT_EQ(form.Data().ProjectPath, first);
     EXPECT_EQ(form.RecentFiles().Entry(0), first);
     EXPECT_EQ(form.RecentFiles().Entry(1), second);
@@ -321,16 +333,16 @@ TEST_F(MainFormTest, RecentItemsAndDroppedFiles)
     WriteText(notes, "x");
     form.SetModified(true);
     messages_->QueueAnswer(TMessageAnswer::No);
-    form.FileDropped(notes);
+    EXPECT_TRUE(test::DropFile(form, notes));
     EXPECT_EQ(messages_->Texts(), std::vector<QString>{"Do you want to save any changes?"});
     EXPECT_EQ(form.Data().ProjectPath, first);
     EXPECT_TRUE(form.IsModified());
 
     // Cancel stops a drop and a recent item.
     messages_->QueueAnswer(TMessageAnswer::Cancel);
-    form.FileDropped(second);
+    EXPECT_TRUE(test::DropFile(form, second));
     messages_->QueueAnswer(TMessageAnswer::Cancel);
-    form.RecentFileClick(1);
+    Choose("FileMenu", "FileRecent2");
     EXPECT_EQ(form.Data().ProjectPath, first);
 }
 
@@ -348,12 +360,12 @@ TEST_F(MainFormTest, ClosingAsksAndWritesTheSettings)
     TMainForm& form = Start({project});
     form.SetModified(true);
     messages_->QueueAnswer(TMessageAnswer::Cancel);
-    form.FileExitClick();
+    ChooseExit();
     EXPECT_TRUE(form.isVisible()); // Cancel keeps the program open
 
     messages_->QueueAnswer(TMessageAnswer::No);
     QSettings(SettingsFile(), QSettings::IniFormat).remove("2015.7.7");
-    form.FileExitClick();
+    ChooseExit();
     EXPECT_FALSE(form.isVisible());
     QSettings ini(SettingsFile(), QSettings::IniFormat);
     EXPECT_EQ(ini.value("2015.7.7/File1").toString(), project);
@@ -387,18 +399,18 @@ TEST_F(MainFormTest, AnUnreadableSettingsFileIsKeptAndReported)
 TEST_F(MainFormTest, UnitsAndPileShapeMarkTheProjectModified)
 {
     TMainForm& form = Start();
-    form.UnitsMenuClick();
+    test::OpenMenu(form, QStringLiteral("UnitsMenu"));
     EXPECT_TRUE(form.Action("OptionsEnglish")->isChecked());
-    form.Action("OptionsSI")->trigger();
+    test::ChooseUnits(form, UnitSystem::SI);
     EXPECT_EQ(form.Data().UnitSystem, 2);
     EXPECT_TRUE(form.IsModified());
-    form.UnitsMenuClick();
+    test::OpenMenu(form, QStringLiteral("UnitsMenu"));
     EXPECT_TRUE(form.Action("OptionsSI")->isChecked());
 
     form.SetModified(false);
-    form.PileShapeMenuClick();
+    test::OpenMenu(form, QStringLiteral("PileShapeMenu"));
     EXPECT_TRUE(form.Action("OptionsCircular")->isChecked());
-    form.Action("OptionsNonCircular")->trigger();
+    Choose("PileShapeMenu", "OptionsNonCircular");
     EXPECT_FALSE(form.Data().Circular);
     EXPECT_TRUE(form.IsModified());
     EXPECT_TRUE(form.Action("OptionsNonCircular")->isChecked());
@@ -413,7 +425,7 @@ TEST_F(MainFormTest, MenuAndToolbarEnabling)
     EXPECT_TRUE(form.Action("DataSoilTable")->isEnabled());
 
     // No results: every Graphics item and the plot buttons are off.
-    form.GraphicsMenuClick();
+    test::OpenMenu(form, QStringLiteral("GraphicsMenu"));
     for (const char* name : {"GraphUSkin", "GraphSkin", "GraphTip", "GraphTotal", "GraphLoad", "GraphCombine",
                              "GraphAxial", "GraphTZ", "GraphExtraTZ", "GraphQw"})
         EXPECT_FALSE(form.Action(name)->isEnabled()) << name;
@@ -422,12 +434,12 @@ TEST_F(MainFormTest, MenuAndToolbarEnabling)
 
     // Editor items follow the files beside the project.
     form.Data().ProjectPath = Path(QStringLiteral("p.vd7d"));
-    emit form.Menu("ComputationMenu")->aboutToShow(); // the menu opens
+    test::OpenMenu(form, QStringLiteral("ComputationMenu"));
     for (const char* name : {"CompEditInput", "CompEditNotes", "CompEditOutput", "CompEditGrlweap"})
         EXPECT_FALSE(form.Action(name)->isEnabled()) << name;
     for (const char* ext : {"p.vd7d", "p.vd7r", "p.vd7o", "p.gwi"})
         WriteText(Path(QString::fromLatin1(ext)), "x");
-    emit form.Menu("ComputationMenu")->aboutToShow(); // the menu opens
+    test::OpenMenu(form, QStringLiteral("ComputationMenu"));
     for (const char* name : {"CompEditInput", "CompEditNotes", "CompEditOutput", "CompEditGrlweap"})
         EXPECT_TRUE(form.Action(name)->isEnabled()) << name;
 
@@ -450,10 +462,10 @@ TEST_F(MainFormTest, EditorCommandsOpenTheProjectFilesAndReportFailures)
     WriteText(Path(QStringLiteral("pipe.vd7o")), "REPORT");
     TMainForm& form = Start({project});
 
-    form.Action("CompEditOutput")->trigger(); // default application: no editor configured
+    Choose("ComputationMenu", "CompEditOutput"); // default application: no editor configured
     ASSERT_EQ(shell_.urls.size(), 1u);
     EXPECT_EQ(shell_.urls[0], QUrl::fromLocalFile(Path(QStringLiteral("pipe.vd7o"))));
-    form.Action("SpeedButton5")->trigger();
+    test::ClickToolButton(form, 5); // View Output
     EXPECT_EQ(shell_.urls.size(), 2u);
 
     // With an editor path that does not exist, every editor command shows the error box.
@@ -470,8 +482,11 @@ TEST_F(MainFormTest, EditorCommandsOpenTheProjectFilesAndReportFailures)
     real.show();
     EXPECT_EQ(real.EditorPath(), "/no/such/editor");
     messages_->Clear();
+    // The menu offers an editor item only for a file that is there.
+    WriteText(Path(QStringLiteral("pipe.vd7r")), "NOTES");
+    WriteText(Path(QStringLiteral("pipe.gwi")), "GWI");
     for (const char* name : {"CompEditInput", "CompEditNotes", "CompEditOutput", "CompEditGrlweap"})
-        real.Action(name)->trigger();
+        test::ChooseMenuItem(real, QStringLiteral("ComputationMenu"), QLatin1String(name));
     ASSERT_EQ(messages_->Texts().size(), 4u);
     for (const QString& text : messages_->Texts()) {
         EXPECT_TRUE(text.startsWith("An error occurred in running the Word Processor\r" + dir_.path() + "/pipe."))
@@ -508,24 +523,24 @@ TEST_F(MainFormTest, AnOpenerEndingWithAnErrorNamesTheFile)
 TEST_F(MainFormTest, HelpItemsOpenDocumentsAndTheUpdatePage)
 {
     WriteText(Path(QStringLiteral("VELDO_2015.html")), "<html></html>");
-    TMainForm& form = Start();
-    form.Action("HelpContents")->trigger();
+    Start();
+    Choose("HelpMenu", "HelpContents");
     ASSERT_EQ(shell_.urls.size(), 1u);
     EXPECT_EQ(shell_.urls[0], QUrl::fromLocalFile(Path(QStringLiteral("VELDO_2015.html"))));
 
-    form.Action("HelpUsersManual")->trigger();
+    Choose("HelpMenu", "HelpUsersManual");
     EXPECT_EQ(messages_->Texts(),
               std::vector<QString>{"The help file was not found:\r" + Path("VELDO 2015 Users Manual.pdf")});
 
     // The Technical Manual is opened directly from the program's folder.
     WriteText(Path(QStringLiteral("VELDO 2015 Technical Manual.pdf")), "%PDF-1.4");
-    form.Action("HelpTechnicalManual")->trigger();
+    Choose("HelpMenu", "HelpTechnicalManual");
     ASSERT_EQ(shell_.urls.size(), 2u);
     EXPECT_EQ(shell_.urls[1], QUrl::fromLocalFile(Path(QStringLiteral("VELDO 2015 Technical Manual.pdf"))));
     EXPECT_EQ(messages_->Texts().size(), 1u);
 
     // No host is built in: without the setting the update check only says so.
-    form.Action("HelpUpdates")->trigger();
+    Choose("HelpMenu", "HelpUpdates");
     EXPECT_EQ(shell_.urls.size(), 2u);
     EXPECT_EQ(messages_->Texts().back(),
               "The address of the update check is not configured (setting \"Update Host\").");
@@ -535,21 +550,21 @@ TEST_F(MainFormTest, HelpItemsOpenDocumentsAndTheUpdatePage)
 TEST_F(MainFormTest, WindowMenuListsTheChildren)
 {
     TMainForm& form = Start();
-    form.WindowMenuClick();
+    test::OpenMenu(form, QStringLiteral("WindowMenu"));
     EXPECT_FALSE(form.Action("WindowChild0")->isVisible());
-    form.Action("DataSoilTable")->trigger(); // the soil-layer table editor
-    form.WindowMenuClick();
+    Choose("DataMenu", "DataSoilTable"); // the soil-layer table editor
+    test::OpenMenu(form, QStringLiteral("WindowMenu"));
     ASSERT_EQ(form.MdiArea()->subWindowList().size(), 1);
     EXPECT_TRUE(form.Action("WindowChild0")->isVisible());
     EXPECT_EQ(form.Action("WindowChild0")->text(), form.MdiArea()->subWindowList()[0]->windowTitle());
     EXPECT_FALSE(form.Action("WindowChild1")->isVisible());
 
     // New closes every child window.
-    form.FileNewClick();
+    ChooseNew();
     EXPECT_TRUE(form.MdiArea()->subWindowList().isEmpty());
 
     // A window still open when the program ends goes before the tables it shows.
-    form.Action("DataSoilTable")->trigger();
+    Choose("DataMenu", "DataSoilTable");
     EXPECT_TRUE(form.Tables().D().EditorOpen());
     form_.reset();
 }
@@ -586,7 +601,7 @@ TEST_F(MainFormRunTest, RunFromTheComputationMenuFillsThePlots)
     TMainForm& form = Start({project});
     EXPECT_FALSE(form.ResultsFlag());
 
-    form.Action("CompRun")->trigger();
+    Choose("ComputationMenu", "CompRun");
     EXPECT_EQ(messages_->Texts(),
               std::vector<QString>{"Computations are completed. Please, check output file for results or "
                                    "error messages."});
@@ -609,19 +624,19 @@ TEST_F(MainFormRunTest, RunFromTheComputationMenuFillsThePlots)
     EXPECT_EQ(form.Plots().pltAxial().PointCount(), 10);
 
     // Graphics items and plot buttons are on; the extra t-z item follows its option.
-    form.GraphicsMenuClick();
+    test::OpenMenu(form, QStringLiteral("GraphicsMenu"));
     for (const char* name : {"GraphUSkin", "GraphSkin", "GraphTip", "GraphTotal", "GraphLoad", "GraphCombine",
                              "GraphAxial", "GraphTZ", "GraphQw"})
         EXPECT_TRUE(form.Action(name)->isEnabled()) << name;
     EXPECT_EQ(form.Action("GraphExtraTZ")->isEnabled(), form.Data().PrintTzAtDepths == 1);
     for (int n : {8, 9, 10, 16})
         EXPECT_TRUE(form.Action(QStringLiteral("SpeedButton%1").arg(n))->isEnabled());
-    emit form.Menu("ComputationMenu")->aboutToShow(); // the menu opens
+    test::OpenMenu(form, QStringLiteral("ComputationMenu"));
     EXPECT_TRUE(form.Action("CompEditOutput")->isEnabled());
 
     // Tension loading disables the tip and Q-w plots.
     form.Data().Loading = 1;
-    form.GraphicsMenuClick();
+    test::OpenMenu(form, QStringLiteral("GraphicsMenu"));
     EXPECT_FALSE(form.Action("GraphTip")->isEnabled());
     EXPECT_FALSE(form.Action("GraphQw")->isEnabled());
     EXPECT_TRUE(form.Action("GraphSkin")->isEnabled());
@@ -629,7 +644,7 @@ TEST_F(MainFormRunTest, RunFromTheComputationMenuFillsThePlots)
 
     // The combined plot opens as a child; the window and the plot render.
     form.resize(1000, 700);
-    form.Action("SpeedButton8")->trigger();
+    test::ClickToolButton(form, 8); // Combined Plot
     ASSERT_EQ(form.MdiArea()->subWindowList().size(), 1);
     QWidget* plotWindow = form.MdiArea()->subWindowList()[0]->widget();
     QCoreApplication::processEvents();
@@ -640,17 +655,17 @@ TEST_F(MainFormRunTest, RunFromTheComputationMenuFillsThePlots)
     EXPECT_EQ(mainImage.size(), QSize(1000, 700));
     EXPECT_GT(ColourCount(mainImage), 2);
     // Another plot on top; the combined plot shown again takes the activation back.
-    form.Action("SpeedButton16")->trigger();
+    test::ClickToolButton(form, 16); // Total Capacity
     ASSERT_EQ(form.MdiArea()->subWindowList().size(), 2);
     EXPECT_NE(form.MdiArea()->activeSubWindow()->widget(), plotWindow);
-    form.Action("GraphCombine")->trigger();
+    Choose("GraphicsMenu", "GraphCombine");
     EXPECT_EQ(form.MdiArea()->activeSubWindow()->widget(), plotWindow);
 
     // Reopening the project finds its results again (without messages).
     messages_->Clear();
-    form.FileNewClick();
+    ChooseNew();
     EXPECT_FALSE(form.ResultsFlag());
-    form.FileDropped(project);
+    EXPECT_TRUE(test::DropFile(form, project));
     EXPECT_TRUE(form.ResultsFlag());
     EXPECT_TRUE(messages_->Entries().empty());
 }
@@ -661,20 +676,20 @@ TEST_F(MainFormRunTest, MissingLibraryAndUnnamedProjects)
     programDir_ = dir_.path();
     const QString project = CopyExample(QStringLiteral("PipeSandClay_English"), QStringLiteral("pipe"));
     TMainForm& form = Start({project});
-    form.CompRunClick();
+    ChooseRun();
     ASSERT_EQ(messages_->Texts().size(), 1u);
     // The library's full path and the loader's reason follow on the next line.
     EXPECT_TRUE(
         messages_->Texts()[0].startsWith("Attempt to initialize DLL failed\r" + Path("VELDO2015_DLL.so") + ": "))
         << messages_->Texts()[0].toStdString();
     EXPECT_FALSE(form.ResultsFlag());
-    form.GraphicsMenuClick();
+    test::OpenMenu(form, QStringLiteral("GraphicsMenu"));
     EXPECT_FALSE(form.Action("GraphCombine")->isEnabled());
 
     // A project never named asks for a name; cancelling stops the run silently.
     messages_->Clear();
-    form.FileNewClick();
-    form.CompRunClick();
+    ChooseNew();
+    test::ClickToolButton(form, 4); // Run
     ASSERT_EQ(dialogs_.titles.size(), 1u);
     EXPECT_EQ(dialogs_.titles[0], "Save NewVELDO As");
     EXPECT_TRUE(messages_->Entries().empty());
@@ -704,16 +719,16 @@ TEST_F(MainFormRunTest, ARefusedRunShowsNoOldResults)
 {
     const QString project = CopyExample(QStringLiteral("PipeSandClay_English"), QStringLiteral("pipe"));
     TMainForm& form = Start({project});
-    form.Action("CompRun")->trigger();
+    Choose("ComputationMenu", "CompRun");
     ASSERT_TRUE(form.ResultsFlag());
-    form.Action("SpeedButton8")->trigger();
+    test::ClickToolButton(form, 8); // Combined Plot
     ASSERT_EQ(form.MdiArea()->subWindowList().size(), 1);
     ASSERT_TRUE(QFile::exists(Path(QStringLiteral("pipe.gwi"))));
 
     messages_->Clear();
     form.Data().TotalLength = 500; // deeper than the soil profile
     form.SetModified(true);
-    form.Action("CompRun")->trigger();
+    Choose("ComputationMenu", "CompRun");
     ASSERT_EQ(messages_->Texts().size(), 1u);
     EXPECT_TRUE(messages_->Texts()[0].startsWith("The analysis stopped on a check of the input:\r"
                                                  "COMPUTATION DOES NOT PROCEED BECAUSE THE DEEPEST SOIL PROFILE"))
@@ -722,7 +737,7 @@ TEST_F(MainFormRunTest, ARefusedRunShowsNoOldResults)
     EXPECT_TRUE(form.MdiArea()->subWindowList().isEmpty());
     EXPECT_FALSE(form.Plots().pltCombine().WindowCreated());
     ExpectPlotControls(form, false);
-    form.GraphicsMenuClick();
+    test::OpenMenu(form, QStringLiteral("GraphicsMenu"));
     ExpectPlotControls(form, false);
     EXPECT_TRUE(Bytes(Path(QStringLiteral("pipe.vd7p"))).isEmpty());
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("pipe.gwi"))));
@@ -735,7 +750,7 @@ TEST_F(MainFormRunTest, PlotControlsFollowThePlotDataFile)
     const QString project = CopyExample(QStringLiteral("PipeSandClay_English"), QStringLiteral("pipe"));
     TMainForm& form = Start({project});
     ExpectPlotControls(form, false);
-    form.Action("CompRun")->trigger();
+    Choose("ComputationMenu", "CompRun");
     ExpectPlotControls(form, true);
 
     // The file goes while another window is active: coming back shows it.
@@ -755,13 +770,13 @@ TEST_F(MainFormRunTest, PlotControlsFollowThePlotDataFile)
     ExpectPlotControls(form, true);
 
     ASSERT_TRUE(QFile::remove(Path(QStringLiteral("pipe.vd7p"))));
-    form.Action("SpeedButton9")->trigger();
+    test::ClickToolButton(form, 9); // t-z Curves
     EXPECT_TRUE(form.MdiArea()->subWindowList().isEmpty());
     ExpectPlotControls(form, false);
 
-    form.Action("CompRun")->trigger();
+    Choose("ComputationMenu", "CompRun");
     ExpectPlotControls(form, true);
-    form.Action("SpeedButton10")->trigger();
+    test::ClickToolButton(form, 10); // Load vs. Settlement
     EXPECT_EQ(form.MdiArea()->subWindowList().size(), 1);
 }
 
@@ -775,12 +790,12 @@ TEST_F(MainFormRunTest, AFailedSaveNamesTheFileAndLosesNothing)
     TMainForm& form = Start({project});
     const QByteArray projectBytes = Bytes(project);
     const QByteArray cptBytes = Bytes(cpt);
-    form.Action("OptionsSI")->trigger();
+    test::ChooseUnits(form, UnitSystem::SI);
     ASSERT_TRUE(form.IsModified());
     {
         const TScopedSafeWriteFaults full({true, 0});
-        form.Action("FileSave")->trigger();
-        form.Action("CompRun")->trigger();
+        Choose("FileMenu", "FileSave");
+        Choose("ComputationMenu", "CompRun");
     }
     const QString fullText = "An error occurred during saving\r" + project + "\rNo space left on device";
     EXPECT_EQ(messages_->Texts(), (std::vector<QString>{fullText, fullText}));
@@ -792,7 +807,7 @@ TEST_F(MainFormRunTest, AFailedSaveNamesTheFileAndLosesNothing)
     messages_->Clear();
     const QString inFile = project + QStringLiteral("/other.vd7d");
     dialogs_.saveAnswers.push_back(inFile);
-    form.Action("FileSaveAs")->trigger();
+    Choose("FileMenu", "FileSaveAs");
     EXPECT_EQ(messages_->Texts(),
               std::vector<QString>{"An error occurred during saving\r" + inFile + "\rNot a directory"});
     EXPECT_EQ(form.Data().ProjectPath, project);
@@ -800,7 +815,7 @@ TEST_F(MainFormRunTest, AFailedSaveNamesTheFileAndLosesNothing)
     EXPECT_TRUE(form.IsModified());
 
     messages_->Clear();
-    form.Action("FileSave")->trigger();
+    Choose("FileMenu", "FileSave");
     EXPECT_TRUE(messages_->Texts().empty());
     EXPECT_FALSE(form.IsModified());
     EXPECT_NE(Bytes(cpt), cptBytes); // now in SI, both files together
@@ -817,22 +832,21 @@ TEST_F(MainFormRunTest, PartlyReadProjectsAndEveryRecentFileKind)
     QFile::resize(broken, 200);
     TMainForm& form = Start();
     dialogs_.openAnswers.push_back(TOpenChoice{broken, 1});
-    form.Action("FileOpen")->trigger();
+    Choose("FileMenu", "FileOpen");
     ASSERT_EQ(messages_->Entries().size(), 1u); // the reader's message
     EXPECT_EQ(form.windowTitle(), Caption + "Untitled (partly read from broken.vd7d)");
-    form.Action("FileSave")->trigger();
+    Choose("FileMenu", "FileSave");
     ASSERT_EQ(dialogs_.saveFileNames.size(), 1u);
     EXPECT_EQ(dialogs_.saveFileNames[0], Path(QStringLiteral("NewVELDO.vd7d")));
 
     const QString vdd = Path(QStringLiteral("layered.vdd"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(VELDO_TEST_DATA_DIR "/Layered.vdd"), vdd));
     dialogs_.openAnswers.push_back(TOpenChoice{vdd, 3});
-    form.Action("FileOpen")->trigger();
+    Choose("FileMenu", "FileOpen");
     dialogs_.openAnswers.push_back(TOpenChoice{project, 1});
-    form.Action("FileOpen")->trigger();
+    Choose("FileMenu", "FileOpen");
     ASSERT_EQ(form.RecentFiles().Count(), 2);
-    form.FileMenuClick();
-    form.Action("FileRecent2")->trigger();
+    Choose("FileMenu", "FileRecent2");
     EXPECT_EQ(form.Data().ProjectPath, vdd);
     EXPECT_EQ(form.windowTitle(), Caption + "Layered.vdd");
     for (int m = 1; m <= 9; ++m)

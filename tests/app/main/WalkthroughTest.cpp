@@ -93,7 +93,7 @@ protected:
 TEST_F(WalkthroughMain, SoilLayerTableOpensAVisibleEditorWithItsCommentLines)
 {
     TMainForm& form = Start({CopyExample(QStringLiteral("PipeSandClay_English"))});
-    form.Action(QStringLiteral("DataSoilTable"))->trigger();
+    test::ChooseItem(form, QStringLiteral("DataSoilTable"));
     QCoreApplication::processEvents();
     ASSERT_EQ(form.MdiArea()->subWindowList().size(), 1);
     QMdiSubWindow* child = form.MdiArea()->subWindowList().front();
@@ -136,17 +136,20 @@ TEST_F(WalkthroughMain, LayerStripFollowsThePlotFilesUnitSystem)
     form_->show();
     TMainForm& form = *form_;
 
-    form.UnitsClick(2);
-    form.CompRunClick();
+    test::ChooseUnits(form, UnitSystem::SI);
+    test::ClickToolButton(form, 4); // Run
     ASSERT_TRUE(form.ResultsFlag());
-    form.UnitsClick(1);
-    ASSERT_TRUE(form.FileSaveClick());
+    test::ChooseUnits(form, UnitSystem::English);
+    test::ClickToolButton(form, 3); // Save
+    ASSERT_FALSE(form.IsModified());
     ASSERT_FALSE(form.ResultsFlag()); // saved changed: the results are no longer the project's
     // A plot-data file newer than the project (copied in beside it) is read on opening.
     std::filesystem::last_write_time(ReplaceExtension(project, QStringLiteral(".vd7p")).toStdString(),
                                      std::filesystem::file_time_type::clock::now());
-    form.FileNewClick();
-    ASSERT_TRUE(form.OpenFileName(project, 1));
+    test::ClickToolButton(form, 2); // New
+    dialogs_.openAnswers.push_back(TOpenChoice{project, 1});
+    test::ClickToolButton(form, 1); // Open
+    ASSERT_EQ(form.Data().ProjectPath, project);
     ASSERT_TRUE(form.ResultsFlag());
     ASSERT_EQ(form.Data().UnitSystem, 1);
 

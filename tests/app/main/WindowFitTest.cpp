@@ -106,33 +106,40 @@ protected:
 TEST_P(WindowFit, EveryInputWindowsCloseButtonIsWithinReach)
 {
     TMainForm& main = *form_;
-    const std::vector<std::pair<const char*, std::function<TInputWindow&()>>> windows{
-        {"Title", [&]() -> TInputWindow& { return ShowInputWindow<TdlgTitle>(main); }},
-        {"Methods", [&]() -> TInputWindow& { return ShowInputWindow<TfrmWaterDepth>(main); }},
-        {"Material", [&]() -> TInputWindow& { return ShowInputWindow<TfrmMaterial>(main); }},
-        {"Circular", [&]() -> TInputWindow& { return ShowInputWindow<TfrmShaftpeneta>(main); }},
-        {"Noncircular", [&]() -> TInputWindow& { return ShowInputWindow<TfrmNCsection>(main); }},
-        {"Soil Layers", [&]() -> TInputWindow& { return ShowInputWindow<TDlgSoilLayers>(main); }},
-        {"CPT", [&]() -> TInputWindow& { return ShowInputWindow<TDlgInputMotion>(main); }},
-        {"Options", [&]() -> TInputWindow& { return ShowInputWindow<TDlgOptions>(main); }},
-        {"Critical Depths", [&]() -> TInputWindow& { return ShowInputWindow<TDlgBlock>(main); }},
-        {"t-z Print", [&]() -> TInputWindow& { return ShowInputWindow<TDlgTZPrint>(main); }},
+    // Each window with the fields it needs filled before its Close button closes it: a
+    // noncircular section needs a perimeter and a tip area, the material a modulus
+    // above zero.
+    struct TWindowCase {
+        const char* name;
+        std::function<TInputWindow&()> open;
+        std::vector<const char*> required;
     };
-    for (const auto& [name, open] : windows) {
+    const std::vector<TWindowCase> windows{
+        {"Title", [&]() -> TInputWindow& { return ShowInputWindow<TdlgTitle>(main); }, {}},
+        {"Methods", [&]() -> TInputWindow& { return ShowInputWindow<TfrmWaterDepth>(main); }, {}},
+        {"Material", [&]() -> TInputWindow& { return ShowInputWindow<TfrmMaterial>(main); }, {"deModulus"}},
+        {"Circular", [&]() -> TInputWindow& { return ShowInputWindow<TfrmShaftpeneta>(main); }, {}},
+        {"Noncircular",
+         [&]() -> TInputWindow& { return ShowInputWindow<TfrmNCsection>(main); },
+         {"DataEdit3", "DataEdit4"}},
+        {"Soil Layers", [&]() -> TInputWindow& { return ShowInputWindow<TDlgSoilLayers>(main); }, {}},
+        {"CPT", [&]() -> TInputWindow& { return ShowInputWindow<TDlgInputMotion>(main); }, {}},
+        {"Options", [&]() -> TInputWindow& { return ShowInputWindow<TDlgOptions>(main); }, {}},
+        {"Critical Depths", [&]() -> TInputWindow& { return ShowInputWindow<TDlgBlock>(main); }, {}},
+        {"t-z Print", [&]() -> TInputWindow& { return ShowInputWindow<TDlgTZPrint>(main); }, {}},
+    };
+    for (const auto& [name, open, required] : windows) {
         TInputWindow& window = open();
         QApplication::processEvents();
         ExpectCloseReachable(window, name);
-        if (std::string_view(name) == "Noncircular") {
-            // A noncircular section needs a perimeter and a tip area before it closes.
-            for (const char* field : {"DataEdit3", "DataEdit4"}) {
-                auto* edit = window.findChild<QLineEdit*>(QString::fromLatin1(field));
-                ASSERT_NE(edit, nullptr) << field;
-                edit->setFocus();
-                edit->selectAll();
-                QTest::keyClicks(edit, QStringLiteral("10"));
-            }
+        for (const char* field : required) {
+            auto* edit = window.findChild<QLineEdit*>(QString::fromLatin1(field));
+            ASSERT_NE(edit, nullptr) << field;
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, QStringLiteral("10"));
         }
-        window.CloseClick();
+        test::ClickClose(window);
         QApplication::processEvents();
         EXPECT_TRUE(messages_->Texts().empty())
             << name << ": " << (messages_->Texts().empty() ? std::string() : messages_->Texts().front().toStdString());

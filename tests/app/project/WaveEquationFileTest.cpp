@@ -432,10 +432,10 @@ TEST_F(WaveEquationRunTest, RunWritesTheFile)
     TMainForm& form = Start(QStringLiteral("PipeSandClay_English"));
     const QString gwi = Path(QStringLiteral("pipe.gwi"));
     EXPECT_FALSE(QFile::exists(gwi));
-    form.ComputationMenuClick();
+    OpenMenu(form, QStringLiteral("ComputationMenu"));
     EXPECT_FALSE(form.Action("CompEditGrlweap")->isEnabled());
 
-    form.CompRunClick();
+    ClickToolButton(form, 4); // Run
     ASSERT_TRUE(form.ResultsFlag());
     EXPECT_EQ(messages_->Texts().size(), 1u); // the completion message only
     const Lines lines = CrLfLines(ReadBytes(gwi));
@@ -449,7 +449,7 @@ TEST_F(WaveEquationRunTest, RunWritesTheFile)
     EXPECT_EQ(lines[5].substr(0, 10), "  " + FormatExp3D2(data.Results[static_cast<std::size_t>(n)]));
     EXPECT_EQ(lines.back(), Last);
     EXPECT_EQ(data.WaveEquationPath, gwi);
-    form.ComputationMenuClick();
+    OpenMenu(form, QStringLiteral("ComputationMenu"));
     EXPECT_TRUE(form.Action("CompEditGrlweap")->isEnabled());
 
     // An old file that cannot be removed before the run (a folder of that name): the
@@ -457,7 +457,7 @@ TEST_F(WaveEquationRunTest, RunWritesTheFile)
     ASSERT_TRUE(QFile::remove(gwi));
     ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("pipe.gwi")));
     messages_->Clear();
-    form.CompRunClick();
+    ChooseMenuItem(form, QStringLiteral("ComputationMenu"), QStringLiteral("CompRun"));
     EXPECT_FALSE(form.ResultsFlag());
     EXPECT_EQ(messages_->Texts(), std::vector<QString>{QStringLiteral("The analysis cannot start:\r") + gwi +
                                                        QStringLiteral("\rIs a directory")});

@@ -459,7 +459,9 @@ TEST_F(ExportTest, AWorkbookThatCannotBeWrittenIsReportedAndNotOpened)
     TDlgExport dialog(plots_, shell_);
     dialog.SetWorkbookPath(inFile);
     dialog.FormActivate(availability({TResultPlot::Skin}));
-    EXPECT_FALSE(dialog.GenerateClick());
+    dialog.show();
+    QTest::mouseClick(dialog.GenerateButton(), Qt::LeftButton);
+    EXPECT_FALSE(QFileInfo::exists(inFile));
     ASSERT_EQ(messages_->Entries().size(), 1u);
     EXPECT_EQ(messages_->Entries()[0].kind, TMessageKind::Error);
     EXPECT_EQ(messages_->Texts()[0], "The workbook could not be written:\r" + inFile + "\rNot a directory");
@@ -469,7 +471,7 @@ TEST_F(ExportTest, AWorkbookThatCannotBeWrittenIsReportedAndNotOpened)
     shell_.succeed = false;
     const QString book = Path(QStringLiteral("out.xlsx"));
     dialog.SetWorkbookPath(book);
-    EXPECT_TRUE(dialog.GenerateClick());
+    QTest::mouseClick(dialog.GenerateButton(), Qt::LeftButton);
     EXPECT_TRUE(QFile::exists(book));
     ASSERT_EQ(messages_->Entries().size(), 1u);
     EXPECT_EQ(messages_->Entries()[0].kind, TMessageKind::Information);
@@ -539,11 +541,11 @@ TEST(ExportFromMainWindow, GraphicsItemExportsTheRunsPlots)
     auto form = std::make_unique<TMainForm>(std::move(options));
     form->show();
 
-    form->GraphicsMenuClick();
+    test::OpenMenu(*form, QStringLiteral("GraphicsMenu"));
     EXPECT_FALSE(form->Action("GraphExport")->isEnabled());
-    form->Action("CompRun")->trigger();
+    test::ChooseMenuItem(*form, QStringLiteral("ComputationMenu"), QStringLiteral("CompRun"));
     ASSERT_TRUE(form->ResultsFlag());
-    form->GraphicsMenuClick();
+    test::OpenMenu(*form, QStringLiteral("GraphicsMenu"));
     EXPECT_TRUE(form->Action("GraphExport")->isEnabled());
 
     int enabled = 0;
@@ -553,10 +555,10 @@ TEST(ExportFromMainWindow, GraphicsItemExportsTheRunsPlots)
         EXPECT_EQ(QApplication::activeModalWidget(), dialog);
         for (int i = 0; i < dialog->PlotList()->count(); ++i)
             enabled += dialog->PlotList()->item(i)->flags().testFlag(Qt::ItemIsEnabled) ? 1 : 0;
-        dialog->GenerateClick();
-        dialog->accept();
+        QTest::mouseClick(dialog->GenerateButton(), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("CloseWindow")), Qt::LeftButton);
     });
-    form->Action("GraphExport")->trigger();
+    test::ChooseMenuItem(*form, QStringLiteral("GraphicsMenu"), QStringLiteral("GraphExport"));
 
     // Every Graphics item; the extra t-z curves only when the project prints them.
     const int available = form->Data().PrintTzAtDepths == 1 ? 10 : 9;
