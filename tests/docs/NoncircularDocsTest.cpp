@@ -14,8 +14,8 @@ namespace {
 // line and page breaks and the typesetter's quotes of a PDF do not matter.
 QString Squeezed(const QString& text)
 {
-    QString s = Normalized(QString(text).replace(QRegularExpression(QStringLiteral("\\s*\\n\\d+\\s*\\f")),
-                                                 QStringLiteral(" ")));
+    QString s = Normalized(
+        QString(text).replace(QRegularExpression(QStringLiteral("\\s*\\n\\d+\\s*\\f")), QStringLiteral(" ")));
     for (const QChar quote : {QChar(0x201C), QChar(0x201D)})
         s.replace(quote, QLatin1Char('"'));
     s.remove(QLatin1Char(' '));
