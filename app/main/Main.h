@@ -9,6 +9,7 @@
 #include "DataUnit.h"
 #include "MainSettings.h"
 #include "PlotResults.h"
+#include "Project.h"
 #include "ProjectLock.h"
 #include "RecentFiles.h"
 
@@ -64,9 +65,10 @@ public:
     static const QString SaveChangesText; // "Do you want to save any changes?"
 
     // ---- The project -----------------------------------------------------------
-    TProgramData& Data() { return data_; }
-    const TProgramData& Data() const { return data_; }
-    TProjectTables& Tables() const { return *tables_; }
+    TProject& Project() { return project_; }
+    TProgramData& Data() { return project_.Data(); }
+    const TProgramData& Data() const { return project_.Data(); }
+    TProjectTables& Tables() const { return project_.Tables(); }
     TResultPlots& Plots() const { return *plots_; }
     QMdiArea* MdiArea() const { return mdi_; }
 
@@ -85,7 +87,7 @@ public:
     // The project file's name for the caption: a ".vd7d" name loses everything
     // from its first "."; a name longer than one character starts in upper case.
     static QString CaptionFileName(const QString& projectPath);
-    QString CaptionFileName() const { return CaptionFileName(data_.ProjectPath); }
+    QString CaptionFileName() const { return CaptionFileName(project_.Data().ProjectPath); }
 
     // Asks "Do you want to save any changes?" when modified. False on Cancel, on
     // Yes when the save is cancelled or fails; true otherwise. The command that asks
@@ -249,8 +251,7 @@ private:
     QString editorPath_;
     TRecentFiles recent_;
 
-    TProgramData data_;
-    std::unique_ptr<TProjectTables> tables_;
+    TProject project_;
     TResultPlots* plots_ = nullptr; // child of this window
     QMdiArea* mdi_ = nullptr;       // central widget
 
@@ -260,7 +261,6 @@ private:
     QString saveError_;      // file and reason of the last failed save
     QString partlyReadFrom_; // the file an untitled, partly read project came from
 
-    bool modified_ = false;
     bool results_ = false;
     bool shown_ = false;
 
