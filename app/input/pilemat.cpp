@@ -18,11 +18,6 @@
 #include <algorithm>
 
 namespace veldo {
-namespace {
-
-constexpr long double SquareMmPerSquareM = 1000.0L * 1000.0L;
-
-} // namespace
 
 const QString TfrmMaterial::ModulusMessage = MessageText(TMsg::ModulusCheck);
 
@@ -147,23 +142,6 @@ QWidget* TfrmMaterial::BuildAreaMode()
 
 int TfrmMaterial::CheckedPileType() const { return std::max(pileTypes_->checkedId(), 0); }
 
-bool TfrmMaterial::Tapered() const { return PileType::IsTapered(CheckedPileType()); }
-
-long double TfrmMaterial::SectionArea() const
-{
-    const TProgramData& data = Data();
-    const int type = CheckedPileType();
-    if (type == PileType::HPile || (type == PileType::PrecastConcrete && optUndrain_->isChecked()))
-        return data.TipArea;
-    const long double od = data.OutsideDiameter;
-    const long double id = data.InsideDiameter;
-    const bool hollow = HollowSection(type, optDrain_->isChecked());
-    long double area = (hollow ? od * od - id * id : od * od) * kSectionPi / 4;
-    if (data.UnitSystem != UnitSystem::English)
-        area /= SquareMmPerSquareM; // mm2 to m2
-    return area;
-}
-
 void TfrmMaterial::LoadFromProject()
 {
     if (QWidget* frame = SubWindow())
@@ -191,7 +169,7 @@ void TfrmMaterial::LoadFromProject()
 
 void TfrmMaterial::ShowWindows()
 {
-    const bool taperUsed = Tapered() && Data().MethodTicked(Method::Fhwa);
+    const bool taperUsed = TaperAngleApplies(CheckedPileType(), Data().MethodTicked(Method::Fhwa));
     angle_->SetEnabled(taperUsed);
     angleNote_->setEnabled(taperUsed);
 
@@ -208,7 +186,7 @@ void TfrmMaterial::ShowWindows()
     sectionButton_->setEnabled(areaModes_[AreaMode::Table]->isChecked());
     sectionNote_->setEnabled(areaModes_[AreaMode::Table]->isChecked());
 
-    autoSection_->SetNumber(SectionArea());
+    autoSection_->SetNumber(ShapeSectionArea(Data(), CheckedPileType(), optDrain_->isChecked()));
     Modified();
 }
 

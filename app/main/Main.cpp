@@ -259,6 +259,10 @@ bool TMainForm::OpenFileName(const QString& path, int generation)
         Messages().Information(ProjectFileMessage(path, QString::fromStdString(error.what())));
         return false;
     }
+    for (const QString& notice : read.notices)
+        Messages().Information(notice);
+    if (!read.Complete())
+        Messages().Information(read.error);
     InstallProject(std::move(read.data), std::move(read.tables));
     SetModified(false);
     RememberChosenFile(TFileKind::Project, QFileInfo(path).absoluteFilePath());

@@ -3,9 +3,11 @@
 // again, and opening another file replaces the contents, not the object.
 #include "Main.h"
 #include "MainTestSupport.h"
+#include "Messages.h"
 #include "Project.h"
 #include "Title.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QtTest/QTest>
@@ -67,6 +69,22 @@ TEST_F(ProjectObjectTest, OpeningAnotherFileReplacesTheContentsNotTheObject)
     EXPECT_EQ(&held, &Form().Project());
     EXPECT_EQ(QFileInfo(held.Data().ProjectPath).fileName(), "job.vd7d");
     EXPECT_FALSE(held.IsModified());
+}
+
+// The reader returns what it has to say; the window opening the project shows it,
+// the notice of a converted CPT file before the project's own error.
+TEST_F(ProjectObjectTest, TheWindowShowsWhatTheReaderReturns)
+{
+    const QString project = test::CopyExampleAsJob(dir_, QStringLiteral("OffshoreCpt_SI"));
+    const QString cpt = dir_.filePath(QStringLiteral("job.cpt"));
+    QFile file(cpt);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(" 1 2\r\n  0.00E+00  2.00E+03\r\n  1.00E+01  4.00E+04\r\n");
+    file.close();
+    ASSERT_TRUE(test::DropFile(Form(), project));
+    EXPECT_EQ(messages_->Texts(), std::vector<QString>{"The CPT file is in English (ft, psf) units:\r" + cpt +
+                                                       "\rIts points were converted to the project's SI (m, kPa) "
+                                                       "units."});
 }
 
 } // namespace
