@@ -21,7 +21,7 @@ namespace veldo {
 
 const QString TfrmMaterial::ModulusMessage = MessageText(TMsg::ModulusCheck);
 
-TfrmMaterial::TfrmMaterial(TMainForm& main) : TInputWindow(main, QStringLiteral("Pile Material"))
+TfrmMaterial::TfrmMaterial(IInputHost& main) : TInputWindow(main, QStringLiteral("Pile Material"))
 {
     setObjectName(QStringLiteral("frmMaterial"));
     auto* layout = new QVBoxLayout(this);
@@ -192,7 +192,7 @@ void TfrmMaterial::ShowWindows()
 
 void TfrmMaterial::SectionButton1Click()
 {
-    MainForm().Tables().Sectionaldata().ShowEditor();
+    Project().Tables().Sectionaldata().ShowEditor();
     Modified();
 }
 
@@ -236,7 +236,7 @@ void TfrmMaterial::CommitToProject()
             data.AreaMode = mode;
     }
     data.ConstantArea = section_->GetNumber();
-    MainForm().UpdatePileShapeControls();
+    Host().UpdatePileShapeControls();
 }
 
 } // namespace veldo

@@ -21,7 +21,7 @@ class TfrmMaterial final : public TInputWindow {
 public:
     static const QString ModulusMessage; // "Modulus of Elasticity should be greater than zero." CR "Please check"
 
-    explicit TfrmMaterial(TMainForm& main);
+    explicit TfrmMaterial(IInputHost& main);
 
     // Enabling rules and the area computed from the section; marks the project
     // modified (outside loading).
