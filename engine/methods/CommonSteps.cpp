@@ -127,7 +127,7 @@ EndPair usaceSandBearing(EngineState& S, int i, const UsaceDepths& dc, double& s
     const double sigmaLim = S.SIGV_LIMITED[2 * i + 1];
     // "Deeper than the critical depth" with the depth tolerance: a segment top that
     // lies on the critical depth is not below it, whatever the unit system's rounding.
-    const auto below = [z](double dc) { return z > dc + kDepthTol; };
+    const auto below = [z](double depth) { return z > depth + kDepthTol; };
     if (phi <= 33 && below(dc.dc10) && sigmaC < 1e-5)
         sigmaC = sigmaLim;
     if (phi > 33 && below(dc.dc15)) {
