@@ -201,10 +201,10 @@ void TMainForm::OpenCommandLineProject()
 
 // ---- Replacing the project ------------------------------------------------------
 
-void TMainForm::InstallProject(TProgramData data, std::unique_ptr<TProjectTables> tables)
+void TMainForm::InstallProject(TProgramData program, std::unique_ptr<TProjectTables> tables)
 {
     CloseAllChildren();
-    project_.Install(std::move(data), std::move(tables));
+    project_.Install(std::move(program), std::move(tables));
     results_ = false;
     partlyReadFrom_.clear();
 }
