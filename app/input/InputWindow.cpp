@@ -67,7 +67,7 @@ private:
 
 } // namespace
 
-TInputWindow::TInputWindow(IInputHost& main, const QString& caption) : main_(main), project_(main.Project())
+TInputWindow::TInputWindow(IInputHost& main, const QString& caption) : host_(main), project_(main.Project())
 {
     setWindowTitle(caption);
     focusConnection_ =
@@ -248,7 +248,7 @@ void TInputWindow::closeEvent(QCloseEvent* event)
         return;
     }
     closing_ = true;
-    if (TInputWindowFlags* flags = FindFlags(main_))
+    if (TInputWindowFlags* flags = FindFlags(host_))
         flags->windows.erase(std::type_index(typeid(*this)));
     event->accept();
 }
@@ -265,7 +265,7 @@ void TInputWindow::ActivationChanged()
         // The window left commits before this one loads, whatever order the area
         // tells its windows in; when it keeps the activation, this one stays inactive.
         std::vector<QPointer<TInputWindow>> others;
-        if (const TInputWindowFlags* flags = FindFlags(main_)) {
+        if (const TInputWindowFlags* flags = FindFlags(host_)) {
             for (const auto& entry : flags->windows)
                 others.push_back(entry.second);
         }

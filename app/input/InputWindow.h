@@ -71,7 +71,7 @@ public:
     TInputWindow(IInputHost& main, const QString& caption);
     ~TInputWindow() override;
 
-    IInputHost& Host() const { return main_; }
+    IInputHost& Host() const { return host_; }
     TProject& Project() const { return project_; }
     TProgramData& Data() const { return project_.Data(); }
     // The MDI frame of the window; nullptr until the launcher has placed it.
@@ -153,7 +153,7 @@ private:
     void TakeActivationBack();
     void RememberFocus(QWidget* now);
 
-    IInputHost& main_;
+    IInputHost& host_;
     TProject& project_;
     QPointer<QWidget> focused_;
     QMetaObject::Connection focusConnection_;
