@@ -8,6 +8,8 @@ packages=(cmake g++ make qt6-base-dev libqt6svg6-dev libxlsxwriter-dev fonts-lib
 packages+=(clang libclang-rt-14-dev)
 # clang-format 14 keeps the one code style (scripts/format.sh, checked by CI).
 packages+=(clang-format-14)
+# clang-tidy 14 runs the static checks of .clang-tidy (scripts/tidy.sh, run by CI).
+packages+=(clang-tidy-14)
 # The install check (scripts/install-check.sh): launcher and MIME checks, the
 # installed program driven under Xvfb.
 packages+=(desktop-file-utils shared-mime-info xdotool)

@@ -66,7 +66,7 @@ constexpr int kPileTypes = 7;
 class Draw {
 public:
     explicit Draw(std::uint32_t seed) : g_(seed) {}
-    double real(double lo, double hi) { return lo + (hi - lo) * (g_() / 4294967296.0); }
+    double real(double lo, double hi) { return lo + (hi - lo) * (static_cast<double>(g_()) / 4294967296.0); }
     // A value rounded to `step` (a round number as a user types it).
     double value(double lo, double hi, double step) { return std::round(real(lo, hi) / step) * step; }
     int integer(int lo, int hi) { return lo + static_cast<int>(g_() % static_cast<std::uint32_t>(hi - lo + 1)); }

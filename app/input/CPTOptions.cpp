@@ -251,14 +251,14 @@ QWidget* TDlgInputMotion::BuildGraphicsGroup()
 
 void TDlgInputMotion::LoadFromProject()
 {
-    const TProgramData& data = Data();
-    fileName_->setText(data.CptDataFileName);
+    const TProgramData& program = Data();
+    fileName_->setText(program.CptDataFileName);
     editFile_->setEnabled(!fileName_->text().trimmed().isEmpty());
     for (const auto& [field, entry] : CountFields()) {
-        LoadField(*field, data.Integers[static_cast<std::size_t>(entry)]);
+        LoadField(*field, program.Integers[static_cast<std::size_t>(entry)]);
         loadedCounts_[field] = field->GetNumber();
     }
-    ua_->SetUnits(data.UnitSystem); // not stored: keeps its number
+    ua_->SetUnits(program.UnitSystem); // not stored: keeps its number
 }
 
 std::array<std::pair<TDataEdit*, int>, 3> TDlgInputMotion::CountFields() const
@@ -270,14 +270,14 @@ std::array<std::pair<TDataEdit*, int>, 3> TDlgInputMotion::CountFields() const
 
 void TDlgInputMotion::CommitToProject()
 {
-    TProgramData& data = Data();
-    data.CptDataFileName = fileName_->text();
+    TProgramData& program = Data();
+    program.CptDataFileName = fileName_->text();
     // A count the field showed within its bounds (a stored 0 shows as the minimum)
     // is stored only when the user changed it.
     for (const auto& [field, entry] : CountFields()) {
         const long double shown = field->GetNumber();
         if (shown != loadedCounts_[field])
-            data.Integers[static_cast<std::size_t>(entry)] = RoundToInt(shown);
+            program.Integers[static_cast<std::size_t>(entry)] = RoundToInt(shown);
     }
 }
 

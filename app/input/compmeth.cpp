@@ -213,23 +213,23 @@ void TfrmWaterDepth::LoadFromProject()
 {
     if (QWidget* frame = SubWindow())
         frame->move(frame->x(), 0);
-    const TProgramData& data = Data();
-    if (data.SelectedMethod >= Method::First && data.SelectedMethod <= Method::Last)
-        Radio(data.SelectedMethod).setChecked(true);
+    const TProgramData& program = Data();
+    if (program.SelectedMethod >= Method::First && program.SelectedMethod <= Method::Last)
+        Radio(program.SelectedMethod).setChecked(true);
     for (int method = Method::First; method <= Method::Last; ++method) {
-        Box(method).setChecked(data.MethodTicked(method));
+        Box(method).setChecked(program.MethodTicked(method));
         const bool available = !Method::IsOffshore(method) || Offshore();
         Radio(method).setEnabled(available);
         Box(method).setEnabled(available);
     }
-    (data.Loading == Loading::Tension ? optTension_ : optCompression_)->setChecked(true);
-    LoadField(*reduction_, data.TensionFactor);
-    (data.ClayCondition == ClayCondition::Drained ? optDrain_ : optUndrain_)->setChecked(true);
-    (data.TzFactors == TzFactorOption::Factored ? optLow_ : optHigh_)->setChecked(true);
+    (program.Loading == Loading::Tension ? optTension_ : optCompression_)->setChecked(true);
+    LoadField(*reduction_, program.TensionFactor);
+    (program.ClayCondition == ClayCondition::Drained ? optDrain_ : optUndrain_)->setChecked(true);
+    (program.TzFactors == TzFactorOption::Factored ? optLow_ : optHigh_)->setChecked(true);
     const int option =
-        std::clamp(data.CriticalDepthOption, CriticalDepthOption::ByDensity, CriticalDepthOption::UserDepth);
+        std::clamp(program.CriticalDepthOption, CriticalDepthOption::ByDensity, CriticalDepthOption::UserDepth);
     criticalRadios_[static_cast<std::size_t>(option)]->setChecked(true);
-    LoadField(*criticalDepth_, data.UserCriticalDepth);
+    LoadField(*criticalDepth_, program.UserCriticalDepth);
     ShowWindows();
 }
 
@@ -299,30 +299,30 @@ void TfrmWaterDepth::CommitToProject()
 
 void TfrmWaterDepth::StoreMethods()
 {
-    TProgramData& data = Data();
+    TProgramData& program = Data();
     if (const int checked = CheckedMethod())
-        data.SelectedMethod = checked;
+        program.SelectedMethod = checked;
     for (int method = Method::First; method <= Method::Last; ++method)
-        data.SetMethodTicked(method, Box(method).isChecked());
+        program.SetMethodTicked(method, Box(method).isChecked());
 }
 
 void TfrmWaterDepth::StoreOptions()
 {
-    TProgramData& data = Data();
+    TProgramData& program = Data();
     if (optTension_->isChecked()) {
-        data.Loading = Loading::Tension;
-        data.TensionFactor = reduction_->GetNumber();
+        program.Loading = Loading::Tension;
+        program.TensionFactor = reduction_->GetNumber();
     } else {
-        data.Loading = Loading::Compression;
-        data.TensionFactor = 1.0L;
+        program.Loading = Loading::Compression;
+        program.TensionFactor = 1.0L;
     }
-    data.ClayCondition = optUndrain_->isChecked() ? ClayCondition::Undrained : ClayCondition::Drained;
-    data.TzFactors = optHigh_->isChecked() ? TzFactorOption::Unfactored : TzFactorOption::Factored;
+    program.ClayCondition = optUndrain_->isChecked() ? ClayCondition::Undrained : ClayCondition::Drained;
+    program.TzFactors = optHigh_->isChecked() ? TzFactorOption::Unfactored : TzFactorOption::Factored;
     for (int option = CriticalDepthOption::ByDensity; option <= CriticalDepthOption::UserDepth; ++option) {
         if (criticalRadios_[static_cast<std::size_t>(option)]->isChecked())
-            data.CriticalDepthOption = option;
+            program.CriticalDepthOption = option;
     }
-    data.UserCriticalDepth = criticalDepth_->GetNumber();
+    program.UserCriticalDepth = criticalDepth_->GetNumber();
 }
 
 void TfrmWaterDepth::UpdateUserColumns()

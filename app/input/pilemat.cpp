@@ -151,15 +151,15 @@ bool TfrmMaterial::Tapered() const { return PileType::IsTapered(CheckedPileType(
 
 long double TfrmMaterial::SectionArea() const
 {
-    const TProgramData& data = Data();
+    const TProgramData& program = Data();
     const int type = CheckedPileType();
     if (type == PileType::HPile || (type == PileType::PrecastConcrete && optUndrain_->isChecked()))
-        return data.TipArea;
-    const long double od = data.OutsideDiameter;
-    const long double id = data.InsideDiameter;
+        return program.TipArea;
+    const long double od = program.OutsideDiameter;
+    const long double id = program.InsideDiameter;
     const bool hollow = HollowSection(type, optDrain_->isChecked());
     long double area = (hollow ? od * od - id * id : od * od) * kSectionPi / 4;
-    if (data.UnitSystem != UnitSystem::English)
+    if (program.UnitSystem != UnitSystem::English)
         area /= SquareMmPerSquareM; // mm2 to m2
     return area;
 }
@@ -168,19 +168,19 @@ void TfrmMaterial::LoadFromProject()
 {
     if (QWidget* frame = SubWindow())
         frame->move(frame->x(), 10);
-    const TProgramData& data = Data();
-    LoadField(*modulus_, data.Modulus);
-    LoadField(*angle_, data.TaperAngle);
-    LoadField(*section_, data.ConstantArea);
-    LoadField(*autoSection_, data.ConstantArea);
+    const TProgramData& program = Data();
+    LoadField(*modulus_, program.Modulus);
+    LoadField(*angle_, program.TaperAngle);
+    LoadField(*section_, program.ConstantArea);
+    LoadField(*autoSection_, program.ConstantArea);
 
-    if (QAbstractButton* type = pileTypes_->button(data.PileType))
+    if (QAbstractButton* type = pileTypes_->button(program.PileType))
         type->setChecked(true);
-    (data.ClosedEnded ? closeEnded_ : openEnded_)->setChecked(true);
-    (data.Circular ? optDrain_ : optUndrain_)->setChecked(true);
-    (data.ClosedEnded ? closeEndedPrecast_ : openEndedPrecast_)->setChecked(true);
-    areaModes_[static_cast<std::size_t>(std::clamp(data.AreaMode, AreaMode::FromSection, AreaMode::Table))]->setChecked(
-        true);
+    (program.ClosedEnded ? closeEnded_ : openEnded_)->setChecked(true);
+    (program.Circular ? optDrain_ : optUndrain_)->setChecked(true);
+    (program.ClosedEnded ? closeEndedPrecast_ : openEndedPrecast_)->setChecked(true);
+    areaModes_[static_cast<std::size_t>(std::clamp(program.AreaMode, AreaMode::FromSection, AreaMode::Table))]
+        ->setChecked(true);
 
     ShowWindows();
     if (!angle_->isEnabled())
@@ -231,33 +231,33 @@ void TfrmMaterial::Button4Click()
 
 void TfrmMaterial::CommitToProject()
 {
-    TProgramData& data = Data();
+    TProgramData& program = Data();
     if (const int type = CheckedPileType())
-        data.PileType = type;
-    switch (data.PileType) {
+        program.PileType = type;
+    switch (program.PileType) {
     case PileType::SteelPipe:
-        data.Circular = true;
-        data.ClosedEnded = closeEnded_->isChecked();
+        program.Circular = true;
+        program.ClosedEnded = closeEnded_->isChecked();
         break;
     case PileType::PrecastConcrete:
-        data.Circular = optDrain_->isChecked();
-        data.ClosedEnded = closeEndedPrecast_->isChecked();
+        program.Circular = optDrain_->isChecked();
+        program.ClosedEnded = closeEndedPrecast_->isChecked();
         break;
     case PileType::HPile:
-        data.Circular = false;
+        program.Circular = false;
         break;
     default:
-        data.Circular = true;
+        program.Circular = true;
         break;
     }
     // A taper field disabled for the chosen pile type or methods stores 0.
-    data.TaperAngle = data.TaperApplies() ? angle_->GetNumber() : 0;
-    data.Modulus = modulus_->GetNumber();
+    program.TaperAngle = program.TaperApplies() ? angle_->GetNumber() : 0;
+    program.Modulus = modulus_->GetNumber();
     for (int mode = AreaMode::FromSection; mode <= AreaMode::Table; ++mode) {
         if (areaModes_[static_cast<std::size_t>(mode)]->isChecked())
-            data.AreaMode = mode;
+            program.AreaMode = mode;
     }
-    data.ConstantArea = section_->GetNumber();
+    program.ConstantArea = section_->GetNumber();
     MainForm().UpdatePileShapeControls();
 }
 

@@ -398,9 +398,9 @@ bool TDlgSoils::ByFriction() const
 
 void TDlgSoils::ApplyRules()
 {
-    const TProgramData& data = main_.Data();
+    const TProgramData& program = main_.Data();
     for (const TPropertyWidgets& property : propertyWidgets_) {
-        const TSoilPropertyUse use = SoilPropertyUse(data, property.soilType, property.column);
+        const TSoilPropertyUse use = SoilPropertyUse(program, property.soilType, property.column);
         SetVisible(property.widgets, use.shown);
         SetEnabled(property.widgets, use.enabled);
     }
@@ -416,18 +416,18 @@ void TDlgSoils::ApplyRules()
 // other methods read Ko (API, USACE, Revised Lambda) and Nq (API, Revised Lambda).
 void TDlgSoils::ApplySandBlock3()
 {
-    const TProgramData& data = main_.Data();
+    const TProgramData& program = main_.Data();
     const auto texts = [this](const char* heading, const char* note, const char* ko1, const char* ko2) {
         sandHeading3_->setText(QString::fromLatin1(heading));
         sandNote3_->setText(QString::fromLatin1(note));
         sandKoNote1_->setText(QString::fromLatin1(ko1));
         sandKoNote2_->setText(QString::fromLatin1(ko2));
     };
-    const bool api = data.MethodTicked(Method::ApiRp2a);
-    if (!api && data.MethodTicked(Method::Usace))
+    const bool api = program.MethodTicked(Method::ApiRp2a);
+    if (!api && program.MethodTicked(Method::Usace))
         texts("3. Data for USACE Computation Method", "(Ko also used for API and Lambda; Nq for API and Lambda)",
               "(USACE recommends Ko=1.25 for compression", "and Ko=0.5 to 0.7 for tension)");
-    else if (!api && data.MethodTicked(Method::RevisedLambda))
+    else if (!api && program.MethodTicked(Method::RevisedLambda))
         texts("3. Data for Revised Lambda Computation Method", "(Ko also used for API and USACE; Nq also for API)",
               "(API recommends Ko=1 for full displacement", "piles and Ko=0.8 for open ended pipe piles)");
     else

@@ -207,10 +207,10 @@ void TMainForm::OpenCommandLineProject()
 
 // ---- Replacing the project ------------------------------------------------------
 
-void TMainForm::InstallProject(TProgramData data, std::unique_ptr<TProjectTables> tables)
+void TMainForm::InstallProject(TProgramData program, std::unique_ptr<TProjectTables> tables)
 {
     CloseAllChildren();
-    data_ = std::move(data);
+    data_ = std::move(program);
     if (tables)
         tables_ = std::move(tables);
     results_ = false;

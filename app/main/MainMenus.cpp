@@ -209,17 +209,17 @@ void TMainForm::BuildFileMenu()
 
 void TMainForm::BuildDataMenu()
 {
-    QMenu* data = AddMenu(QStringLiteral("DataMenu"), QStringLiteral("Da&ta"), &TMainForm::DataMenuClick);
-    AddWindowItem<TdlgTitle>(*this, data, QStringLiteral("DataTitle"), QStringLiteral("&Title"));
-    AddWindowItem<TfrmWaterDepth>(*this, data, QStringLiteral("DataMethods"), QStringLiteral("Computational &Method"));
-    AddWindowItem<TfrmMaterial>(*this, data, QStringLiteral("DataMaterial"), QStringLiteral("&Pile Material"));
-    AddWindowItem<TfrmShaftpeneta>(*this, data, QStringLiteral("DataCircular"),
+    QMenu* menu = AddMenu(QStringLiteral("DataMenu"), QStringLiteral("Da&ta"), &TMainForm::DataMenuClick);
+    AddWindowItem<TdlgTitle>(*this, menu, QStringLiteral("DataTitle"), QStringLiteral("&Title"));
+    AddWindowItem<TfrmWaterDepth>(*this, menu, QStringLiteral("DataMethods"), QStringLiteral("Computational &Method"));
+    AddWindowItem<TfrmMaterial>(*this, menu, QStringLiteral("DataMaterial"), QStringLiteral("&Pile Material"));
+    AddWindowItem<TfrmShaftpeneta>(*this, menu, QStringLiteral("DataCircular"),
                                    QStringLiteral("&Circular-Section Pile"));
-    AddWindowItem<TfrmNCsection>(*this, data, QStringLiteral("DataNoncircular"),
+    AddWindowItem<TfrmNCsection>(*this, menu, QStringLiteral("DataNoncircular"),
                                  QStringLiteral("&Noncircular-Section Pile"));
-    AddItem(data, QStringLiteral("DataSoilTable"), QStringLiteral("Soil &Layers"), &TMainForm::ShowSoilLayerTable);
-    AddWindowItem<TDlgSoilLayers>(*this, data, QStringLiteral("DataSoilLayers"), QStringLiteral("Soi&l Layers"));
-    AddWindowItem<TDlgInputMotion>(*this, data, QStringLiteral("DataCpt"),
+    AddItem(menu, QStringLiteral("DataSoilTable"), QStringLiteral("Soil &Layers"), &TMainForm::ShowSoilLayerTable);
+    AddWindowItem<TDlgSoilLayers>(*this, menu, QStringLiteral("DataSoilLayers"), QStringLiteral("Soi&l Layers"));
+    AddWindowItem<TDlgInputMotion>(*this, menu, QStringLiteral("DataCpt"),
                                    QStringLiteral("CPT Data File (optional for cone-based method)"));
 }
 

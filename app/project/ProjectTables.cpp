@@ -36,7 +36,7 @@ QJsonObject LoadDefinitions()
     if (error.error != QJsonParseError::NoError)
         throw std::runtime_error("Malformed table definitions: " + error.errorString().toStdString());
     QJsonObject byName;
-    for (const QJsonValue& table : document.object().value(QStringLiteral("Tables")).toArray())
+    for (const QJsonValue table : document.object().value(QStringLiteral("Tables")).toArray())
         byName.insert(table.toObject().value(QStringLiteral("Name")).toString(), table);
     return byName;
 }

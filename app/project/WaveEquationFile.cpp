@@ -61,7 +61,9 @@ std::vector<TProfilePoint> Profile(const TProgramData& data)
     const int n = std::clamp(data.Integers[kResultPointCountEntry], 0, kMaxProfilePoints);
     std::vector<TProfilePoint> points;
     for (int i = 0; i < n; ++i) {
-        const auto at = [&](int base) { return data.Results[static_cast<std::size_t>(base + i)]; };
+        const auto at = [&](int base) {
+            return data.Results[static_cast<std::size_t>(base) + static_cast<std::size_t>(i)];
+        };
         points.push_back({at(kResultDepthBase), at(kResultSkinBase), at(kResultTipBase)});
     }
     return points;

@@ -96,6 +96,7 @@ std::vector<TLayerBand> LayerBandsOf(const TProjectTables& tables)
 {
     const TGridTable& d = tables.D();
     std::vector<TLayerBand> bands;
+    bands.reserve(static_cast<std::size_t>(d.RowCount()));
     for (int row = 0; row < d.RowCount(); ++row)
         bands.push_back({d.Cell(kLayerSoilType, row).AsInteger(), d.Cell(kLayerBottom, row).AsFloat()});
     return bands;

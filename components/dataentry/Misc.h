@@ -53,7 +53,7 @@ public:
     int Add(std::unique_ptr<T> item)
     {
         const int index = Add(item.get());
-        item.release();
+        item.release(); // NOLINT(bugprone-unused-return-value): the list owns it now
         return index;
     }
     // Frees every item (when owning), the last one first, and empties the list.
@@ -96,7 +96,7 @@ public:
     void Insert(int index, std::unique_ptr<T> item)
     {
         Insert(index, item.get());
-        item.release();
+        item.release(); // NOLINT(bugprone-unused-return-value): the list owns it now
     }
     // Replaces the item at the index, freeing the old one (when owning) unless it is
     // the same object.
@@ -110,7 +110,7 @@ public:
     void Put(int index, std::unique_ptr<T> item)
     {
         Put(index, item.get());
-        item.release();
+        item.release(); // NOLINT(bugprone-unused-return-value): the list owns it now
     }
 
 private:

@@ -539,6 +539,7 @@ void TPlotForm::ActiveGraphsClick()
     if (dialog.exec() != QDialog::Accepted)
         return;
     std::vector<bool> active;
+    active.reserve(flags.size());
     for (const QString& f : flags)
         active.push_back(f == TfrmActiveLines::kYes);
     ApplyActiveFlags(active);

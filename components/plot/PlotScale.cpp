@@ -446,6 +446,7 @@ std::vector<QPoint> MarkerOutline(QPoint centre, int n, int ppiX, int ppiY)
     const int rx = ppiX / 32;
     const int ry = ppiY / 32;
     std::vector<QPoint> outline;
+    outline.reserve(angles.size() + 1);
     for (long double a : angles)
         outline.emplace_back(centre.x() + static_cast<int>(RoundEven(std::sin(a) * rx)),
                              centre.y() - static_cast<int>(RoundEven(std::cos(a) * ry)));

@@ -28,7 +28,7 @@ void AppendJsonValue(const QJsonValue& item, TStreamValues& out);
 
 void AppendJsonArray(const QJsonArray& array, TStreamValues& out)
 {
-    for (const QJsonValue& item : array)
+    for (const QJsonValue item : array)
         AppendJsonValue(item, out);
 }
 

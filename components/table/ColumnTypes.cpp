@@ -256,7 +256,7 @@ void TFloatColumn::DeleteRow(int index) { EraseValue(values_, index); }
 
 QString TFloatColumn::GetHeading(int line) const
 {
-    const QString heading = TColumn::GetHeading(line);
+    QString heading = TColumn::GetHeading(line);
     if (unitTemplate.isEmpty())
         return heading;
     const TUnitSystem units = Table() ? Table()->Units() : UnitSystem::English;

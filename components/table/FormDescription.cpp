@@ -102,7 +102,7 @@ TFormDescription ParseFormDescription(const QByteArray& json)
         Invalid(QStringLiteral("no Tables array"));
     TFormDescription description;
     description.form = TextOf(document.object(), kForm);
-    for (const QJsonValue& table : document.object().value(kTables).toArray()) {
+    for (const QJsonValue table : document.object().value(kTables).toArray()) {
         if (!table.isObject())
             Invalid(QStringLiteral("a table is not an object"));
         description.tables.push_back(ParseTable(table.toObject()));

@@ -36,6 +36,7 @@ long double LengthFactor(int digit)
         return 0.0393700787402L; // in per mm
     case 2:
         return 3.28083989501L; // ft per m
+    // NOLINTNEXTLINE(bugprone-branch-clone): radians are named apart from the unknown digits.
     case 3:
         return 1.0L; // radians
     default:

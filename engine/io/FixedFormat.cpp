@@ -88,7 +88,8 @@ bool appendNonFinite(RecordSink& out, double v, int w, Overflow ov)
     return true;
 }
 
-using u128 = unsigned __int128;
+// A GNU extension of g++ and clang, marked so for -Wpedantic.
+__extension__ using u128 = unsigned __int128;
 
 // 10^0 .. 10^38, all below 2^128.
 constexpr auto kPow10 = [] {

@@ -127,7 +127,7 @@ EndPair usaceSandBearing(EngineState& S, int i, const UsaceDepths& dc, double& s
     const double sigmaLim = S.SIGV_LIMITED[pairIndex(i + 1).top];
     // "Deeper than the critical depth" with the depth tolerance: a segment top that
     // lies on the critical depth is not below it, whatever the unit system's rounding.
-    const auto below = [z](double dc) { return z > dc + kDepthTol; };
+    const auto below = [z](double depth) { return z > depth + kDepthTol; };
     // The friction-angle bands likewise: an angle on a band limit belongs to the band below.
     const bool upTo33 = tolerant::atMost(phi, 33, kAngleTol);
     const bool upTo36 = tolerant::atMost(phi, 36, kAngleTol);

@@ -33,7 +33,7 @@ int layerPairCount(const EngineState& S)
     const int rows = std::clamp(S.LAYER_END_COUNT, 0, MAX_SOIL_ROWS);
     int count = 0;
     for (int k = 1; k < rows; ++k)
-        if (S.SOIL[static_cast<size_t>(k + 1)][COL_DEPTH] - S.SOIL[static_cast<size_t>(k)][COL_DEPTH] >=
+        if (S.SOIL[static_cast<size_t>(k) + 1][COL_DEPTH] - S.SOIL[static_cast<size_t>(k)][COL_DEPTH] >=
             minTzLayerThickness(S))
             ++count;
     return count;
@@ -68,7 +68,7 @@ void buildNodes(EngineState& S)
     const int rows = std::clamp(S.LAYER_END_COUNT, 0, MAX_SOIL_ROWS);
     for (int k = 1; k < rows; ++k) {
         const auto& top = S.SOIL[static_cast<size_t>(k)];
-        const auto& bottom = S.SOIL[static_cast<size_t>(k + 1)];
+        const auto& bottom = S.SOIL[static_cast<size_t>(k) + 1];
         if (!(bottom[COL_DEPTH] - top[COL_DEPTH] >= minTzLayerThickness(S)))
             continue;
         ++c;
@@ -194,7 +194,7 @@ double sideStress(const EngineState& S, const SolverSegment& seg, double w)
 
 void buildSegments(EngineState& S, int nP, double pileLength)
 {
-    S.LS_SEGMENTS.assign(static_cast<size_t>(nP + 1), SolverSegment{});
+    S.LS_SEGMENTS.assign(static_cast<size_t>(nP) + 1, SolverSegment{});
     const double dz = pileLength / nP;
     for (int j = 1; j <= nP; ++j) {
         SolverSegment seg = bracketNodes(S, pileLength - (j - 0.5) * dz);

@@ -166,7 +166,7 @@ protected:
 inline QString CopyExampleAsJob(const QTemporaryDir& dir, const QString& example)
 {
     const QString source = QStringLiteral(VELDO_EXAMPLES_DIR "/") + example;
-    const QString project = dir.filePath(QStringLiteral("job.vd7d"));
+    QString project = dir.filePath(QStringLiteral("job.vd7d"));
     QFile::copy(source + QStringLiteral(".vd7d"), project);
     QFile::copy(source + QStringLiteral(".cpt"), dir.filePath(QStringLiteral("job.cpt")));
     return project;

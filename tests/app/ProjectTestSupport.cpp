@@ -110,7 +110,7 @@ std::string SaveReopenMismatch(const QString& folder, int generation, const std:
 {
     static const std::array<QString, 3> extensions = {QStringLiteral(".vd7d"), QStringLiteral(".vd6d"),
                                                       QStringLiteral(".vdd")};
-    const QString extension = extensions.at(static_cast<std::size_t>(generation - 1));
+    const QString& extension = extensions.at(static_cast<std::size_t>(generation - 1));
     const QString path = InFolder(folder, QStringLiteral("input") + extension);
     WriteBytes(path, projectText);
     QFile::remove(InFolder(folder, QStringLiteral("input.cpt")));

@@ -16,7 +16,7 @@ namespace {
 
 // Records its number in a shared log when it is destroyed.
 struct Tracked {
-    Tracked(int n, std::vector<int>& log) : n(n), log(log) {}
+    Tracked(int number, std::vector<int>& destroyed) : n(number), log(destroyed) {}
     ~Tracked() { log.push_back(n); }
     int n;
     std::vector<int>& log;

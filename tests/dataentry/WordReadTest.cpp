@@ -25,7 +25,7 @@ protected:
     // Writes the bytes exactly as given and returns the file's path.
     std::filesystem::path file(const std::string& bytes)
     {
-        const auto path = dir_ / ("f" + std::to_string(++count_) + ".txt");
+        auto path = dir_ / ("f" + std::to_string(++count_) + ".txt");
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }

@@ -172,7 +172,6 @@ TEST_F(BitmapSave, PrintingToPdfStartsWhereTheLastPdfWent)
 // system's reason; an earlier PDF of that name stays byte for byte.
 TEST_F(BitmapSave, PrintingToPdfOnAFullDiskKeepsTheEarlierFile)
 {
-    TScopedMessageRecorder messages;
     TScopedPrintDialogs printing;
     printing->PdfFile = Path(QStringLiteral("pdf/plot.pdf"));
     const QByteArray earlier("%PDF-1.4\nearlier\n%%EOF\n");

@@ -439,7 +439,7 @@ TEST_F(PlotWindow, PrintingToPdfWritesAPage)
 // reason; an earlier bitmap stays as it was.
 TEST_F(PlotWindow, OutputThatCannotBeWrittenNamesThePathAndTheReason)
 {
-    TScopedMessageRecorder messages;
+    TScopedMessageRecorder recorded;
     QTemporaryDir dir;
     const QString file = dir.filePath("plot.bmp");
     QImage bitmap(100, 80, QImage::Format_RGB32);
@@ -462,7 +462,7 @@ TEST_F(PlotWindow, OutputThatCannotBeWrittenNamesThePathAndTheReason)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file + "/plot.pdf");
     EXPECT_FALSE(form->PrintTo(printer));
-    EXPECT_EQ(messages->Texts(),
+    EXPECT_EQ(recorded->Texts(),
               (std::vector<QString>{"The bitmap could not be written:\r" + file + "\rNo space left on device",
                                     "The bitmap could not be written:\r" + inFile + "\rNot a directory",
                                     "The file could not be written:\r" + file + "/plot.pdf\rNot a directory"}));

@@ -94,6 +94,7 @@ protected:
     std::vector<QString> RowTexts(const TDlgSoilLayers& w, int row)
     {
         std::vector<QString> texts;
+        texts.reserve(TDlgSoilLayers::ColumnCount);
         for (int c = 0; c < TDlgSoilLayers::ColumnCount; ++c)
             texts.push_back(w.Cells(c, row));
         return texts;

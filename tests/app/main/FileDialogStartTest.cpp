@@ -51,7 +51,7 @@ protected:
     QString CopyExample(const QString& folder)
     {
         const QString example = QStringLiteral(VELDO_EXAMPLES_DIR "/PipeSandClay_English");
-        const QString project = Path(folder + QStringLiteral("/pipe.vd7d"));
+        QString project = Path(folder + QStringLiteral("/pipe.vd7d"));
         EXPECT_TRUE(QFile::copy(example + QStringLiteral(".vd7d"), project));
         EXPECT_TRUE(QFile::copy(example + QStringLiteral(".cpt"), Path(folder + QStringLiteral("/pipe.cpt"))));
         return project;

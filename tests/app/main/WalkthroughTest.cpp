@@ -75,7 +75,7 @@ protected:
     QString CopyExample(const QString& example)
     {
         const QString source = QStringLiteral(VELDO_EXAMPLES_DIR "/") + example + QStringLiteral(".vd7d");
-        const QString target = dir_.filePath(example + QStringLiteral(".vd7d"));
+        QString target = dir_.filePath(example + QStringLiteral(".vd7d"));
         EXPECT_TRUE(QFile::copy(source, target));
         return target;
     }

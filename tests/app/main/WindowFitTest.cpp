@@ -263,8 +263,8 @@ TEST_P(WindowFit, LayerWindowsOfFortyLayersFitTheirRowsAndColumns)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowFit, ::testing::Values(Screen{1024, 768}, Screen{1920, 1080}),
-                         [](const ::testing::TestParamInfo<Screen>& info) {
-                             return ::testing::PrintToString(info.param);
+                         [](const ::testing::TestParamInfo<Screen>& screen) {
+                             return ::testing::PrintToString(screen.param);
                          });
 
 TEST(MainWindowPlacement, NinetyPercentOfTheScreenCentred)

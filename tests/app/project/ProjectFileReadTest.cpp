@@ -284,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "Error on Line 23 Item 1\rThe number of t-z depths must be from 0 to 100.", 3, 20},
         MalformedCase{"MoreThan100SectionRows", "3 2\r\n0 50.5", "101 2\r\n0 50.5",
                       "Error on Line 29 Item 1\rThe number of cross-section rows must be from 0 to 100.", 3, 20}),
-    [](const ::testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<MalformedCase>& malformed) { return std::string(malformed.param.name); });
 
 // Opening, saving, reopening and saving again keep the project and the file's bytes,
 // also after a read that stopped part-way or from a file whose words disagree.

@@ -54,7 +54,7 @@ void expectPoint(const TFloatPoint& p, long double x, long double y)
 
 std::filesystem::path writeText(const QTemporaryDir& dir, const char* name, const std::string& text)
 {
-    const std::filesystem::path p = std::filesystem::path(dir.path().toStdString()) / name;
+    std::filesystem::path p = std::filesystem::path(dir.path().toStdString()) / name;
     std::ofstream(p, std::ios::binary) << text;
     return p;
 }

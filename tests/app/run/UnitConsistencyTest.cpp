@@ -411,7 +411,7 @@ protected:
         const PlotFile a = SaveAndRun(project, name);
         project.data.SetUnits(first == UnitSystem::English ? UnitSystem::SI : UnitSystem::English, *project.tables);
         const PlotFile b = SaveAndRun(project, name);
-        const auto files = first == UnitSystem::English ? std::pair{a, b} : std::pair{b, a};
+        auto files = first == UnitSystem::English ? std::pair{a, b} : std::pair{b, a};
         CompareFiles(name, files.first, files.second, allow);
         return files;
     }

@@ -379,7 +379,7 @@ TEST_F(RunDriverTest, CapacityRefusalsStopWithStatusOne)
         {[](ProjectBuilder& p) {
              p.layers.assign(41, Layer{});
              for (size_t i = 0; i < 41; ++i)
-                 p.layers[i].bottom = 2.0 * (i + 1);
+                 p.layers[i].bottom = 2.0 * static_cast<double>(i + 1);
          },
          "          COMPUTATION DOES NOT PROCEED BECAUSE THE NUMBER OF LAYER-END RECORDS = 82\n"
          "          IS NOT AN EVEN NUMBER FROM 2 TO 80 (TWO RECORDS PER SOIL LAYER, AT MOST 40 LAYERS)\n"},

@@ -108,6 +108,7 @@ TEST(NgiMethod, WeightlessTopLayerKeepsTheDensity)
         auto c = makeCase(english);
         auto& S = c.S();
         for (int j = 1; j <= 44; ++j)
+            // NOLINTNEXTLINE(bugprone-integer-division): j / 2 is the segment of end j, whole on purpose.
             S.SIGV_ENDS[j] = c.stress(std::max(0.0, 10.0 * ((j / 2) - 2)));
         CALC_NGI_CAPACITY(S);
         for (int j = 1; j <= 44; ++j)
