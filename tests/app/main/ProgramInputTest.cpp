@@ -327,6 +327,50 @@ TEST_F(ProgramInput, ACellTypedInAndSavedAtOnceIsSaved)
     EXPECT_TRUE(messages_->Texts().empty());
 }
 
+// Return confirms a cell and moves on: the next command saves the confirmed value,
+// whether the next cell is a typed one, an in-place control (the move stays) or the
+// wrap to the first cell. Escape still takes an edit back.
+TEST_F(ProgramInput, ACellConfirmedWithReturnIsWhatTheNextCommandSavesAndRuns)
+{
+    form_.reset();
+    form_ = test::StartWithEngine(dir_, dialogs_, shell_, project_);
+    QTableWidget* grid = &OpenLayerTable();
+    const int bottom = LayerColumn(kLayerBottom);
+    const int last = LayerColumn(kLayerEndFactor);
+    const int layers = grid->rowCount();
+    ClickCell(*grid, 0, bottom);
+    Type(QStringLiteral("16.5"));
+    Key(Qt::Key_Return);
+    EXPECT_EQ(grid->currentRow(), 1);
+    EXPECT_FALSE(EditBoxOpen(*grid));
+    Choose(QStringLiteral("ComputationMenu"), QStringLiteral("CompRun"));
+    EXPECT_EQ(Saved().tables->D().Cell(kLayerBottom, 0).AsFloat(), 16.5L);
+    EXPECT_TRUE(QFile::exists(dir_.filePath(QStringLiteral("pile.vd7o"))));
+
+    // The last layer's bottom: Return stops before the layer's properties button.
+    grid = &OpenLayerTable(); // the run closed the input windows
+    ClickCell(*grid, layers - 1, bottom);
+    Type(QStringLiteral("130"));
+    Key(Qt::Key_Return);
+    // The last cell of the table: Return wraps to the soil-type list and stays.
+    ClickCell(*grid, layers - 1, last);
+    Type(QStringLiteral("0.7"));
+    Key(Qt::Key_Return);
+    EXPECT_EQ(grid->currentColumn(), last);
+    // Typed over and taken back with Escape: the stored value stays.
+    ClickCell(*grid, 0, bottom);
+    Type(QStringLiteral("99"));
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(grid->item(0, bottom)->text(), "16.5");
+    ClickButton(3); // Save
+    const TProjectRead saved = Saved();
+    EXPECT_EQ(saved.tables->D().Cell(kLayerBottom, 0).AsFloat(), 16.5L);
+    EXPECT_EQ(saved.tables->D().Cell(kLayerBottom, layers - 1).AsFloat(), 130.0L);
+    EXPECT_EQ(saved.tables->D().Cell(kLayerEndFactor, layers - 1).AsFloat(), 0.7L);
+    EXPECT_EQ(messages_->Texts(), std::vector<QString>{"Computations are completed. Please, check output file for "
+                                                       "results or error messages."});
+}
+
 // ---- 2. A refused cell leaves no stray edit box ---------------------------------------------
 
 TEST_F(ProgramInput, TabAfterARefusedCellOpensNoEditBoxAndSaveStops)
