@@ -36,8 +36,8 @@ constexpr bool isOffshore(MethodIndex index) { return index >= MethodIndex::Ngi 
 // The method's short name in report lines that name it.
 constexpr std::string_view reportName(MethodIndex index)
 {
-    constexpr std::array<std::string_view, METHOD_COLUMNS> names{"",    "FHWA",    "ARMY CORPS", "LAMBDA 2", "API RP-2A",
-                                                                 "NGI", "ICP/MTD", "FUGRO",      "UWA",      "GENERAL"};
+    constexpr std::array<std::string_view, METHOD_COLUMNS> names{
+        "", "FHWA", "ARMY CORPS", "LAMBDA 2", "API RP-2A", "NGI", "ICP/MTD", "FUGRO", "UWA", "GENERAL"};
     return index >= MethodIndex::First && index <= MethodIndex::Last ? names[columnOf(index)] : std::string_view();
 }
 

@@ -88,7 +88,8 @@ TEST(MethodContracts, EveryHeaderNamesExistingManualHeadings)
         for (const auto& [chapter, heading] : named) {
             const fs::path file = kRoot / chapter;
             ASSERT_TRUE(fs::is_regular_file(file)) << name << ": " << chapter;
-            EXPECT_TRUE(hasHeading(readText(file), heading)) << name << ": " << chapter << " has no \"" << heading << '"';
+            EXPECT_TRUE(hasHeading(readText(file), heading))
+                << name << ": " << chapter << " has no \"" << heading << '"';
         }
     }
     EXPECT_GE(headers, 15);
@@ -98,13 +99,16 @@ TEST(MethodContracts, EveryRoutineHeaderStatesReadsFillsAndIndex)
 {
     // Header -> routine and the index it fills.
     const std::map<std::string, std::string> routines{
-        {"Fhwa.h", "CALC_FHWA_CAPACITY"},   {"Usace.h", "CALC_USACE_CAPACITY"}, {"Lambda.h", "CALC_LAMBDA2_CAPACITY"},
-        {"ApiRp2a.h", "CALC_API_CAPACITY"}, {"General.h", "CALC_GENERAL_CAPACITY"}, {"Ngi.h", "CALC_NGI_CAPACITY"},
-        {"Icp.h", "CALC_ICP_CAPACITY"},     {"Fugro.h", "CALC_FUGRO_CAPACITY"}, {"Uwa.h", "CALC_UWA_CAPACITY"},
-        {"CommonSteps.h", "COMMON_STEPS"},  {"SoilProfile.h", "PREPARE_SOIL_PROFILE"}};
+        {"Fhwa.h", "CALC_FHWA_CAPACITY"},         {"Usace.h", "CALC_USACE_CAPACITY"},
+        {"Lambda.h", "CALC_LAMBDA2_CAPACITY"},    {"ApiRp2a.h", "CALC_API_CAPACITY"},
+        {"General.h", "CALC_GENERAL_CAPACITY"},   {"Ngi.h", "CALC_NGI_CAPACITY"},
+        {"Icp.h", "CALC_ICP_CAPACITY"},           {"Fugro.h", "CALC_FUGRO_CAPACITY"},
+        {"Uwa.h", "CALC_UWA_CAPACITY"},           {"CommonSteps.h", "COMMON_STEPS"},
+        {"SoilProfile.h", "PREPARE_SOIL_PROFILE"}};
     const std::map<std::string, std::string> indexes{
-        {"Fhwa.h", "Fhwa"}, {"Usace.h", "Usace"}, {"Lambda.h", "RevisedLambda"}, {"ApiRp2a.h", "ApiRp2a"},
-        {"General.h", "General"}, {"Ngi.h", "Ngi"}, {"Icp.h", "IcpMtd"}, {"Fugro.h", "Fugro"}, {"Uwa.h", "Uwa"}};
+        {"Fhwa.h", "Fhwa"},       {"Usace.h", "Usace"},     {"Lambda.h", "RevisedLambda"},
+        {"ApiRp2a.h", "ApiRp2a"}, {"General.h", "General"}, {"Ngi.h", "Ngi"},
+        {"Icp.h", "IcpMtd"},      {"Fugro.h", "Fugro"},     {"Uwa.h", "Uwa"}};
     for (const auto& [header, routine] : routines) {
         const std::string text = readText(kRoot / "engine/methods" / header);
         EXPECT_NE(text.find("// " + routine), std::string::npos) << header;
@@ -119,7 +123,10 @@ TEST(MethodContracts, EveryRoutineHeaderStatesReadsFillsAndIndex)
 // Nothing turns an int into a per-method index or reaches a column with one:
 // the design method number goes through methodIndexOf.
 template <typename Columns, typename Key>
-concept IndexedBy = requires(Columns columns, Key key) { columns[key]; };
+concept IndexedBy = requires(Columns columns, Key key)
+{
+    columns[key];
+};
 static_assert(!std::is_convertible_v<int, MethodIndex>);
 static_assert(!std::is_convertible_v<MethodIndex, int>);
 static_assert(!IndexedBy<MethodNodeColumns, int> && IndexedBy<MethodNodeColumns, MethodIndex>);
@@ -132,20 +139,27 @@ static_assert(std::is_same_v<decltype(EngineState::LS_METHOD_INDEX), MethodIndex
 
 // The end-bearing copies of FHWA and USACE and the inner-friction pair had no reader.
 template <typename State>
-concept KeepsUnreadCopies = requires(State s) { s.FHWA_END_BEARING; } || requires(State s) { s.USACE_END_BEARING; } ||
-                            requires(State s) { s.INNER_FRICTION_ENDS; };
+concept KeepsUnreadCopies = requires(State s)
+{
+    s.FHWA_END_BEARING;
+}
+|| requires(State s) { s.USACE_END_BEARING; }
+|| requires(State s) { s.INNER_FRICTION_ENDS; };
 static_assert(!KeepsUnreadCopies<EngineState>);
 
 TEST(MethodContracts, DesignNumberReachesItsColumnOnlyThroughMethodIndexOf)
 {
     // Design numbers 1..9 against the columns: the user method is number 5 but
     // the last column; the offshore methods move up one.
-    const std::map<int, MethodIndex> expected{
-        {Method::Fhwa, MethodIndex::Fhwa},     {Method::Usace, MethodIndex::Usace},
-        {Method::RevisedLambda, MethodIndex::RevisedLambda}, {Method::ApiRp2a, MethodIndex::ApiRp2a},
-        {Method::General, MethodIndex::General}, {Method::Ngi, MethodIndex::Ngi},
-        {Method::IcpMtd, MethodIndex::IcpMtd}, {Method::Fugro, MethodIndex::Fugro},
-        {Method::Uwa, MethodIndex::Uwa}};
+    const std::map<int, MethodIndex> expected{{Method::Fhwa, MethodIndex::Fhwa},
+                                              {Method::Usace, MethodIndex::Usace},
+                                              {Method::RevisedLambda, MethodIndex::RevisedLambda},
+                                              {Method::ApiRp2a, MethodIndex::ApiRp2a},
+                                              {Method::General, MethodIndex::General},
+                                              {Method::Ngi, MethodIndex::Ngi},
+                                              {Method::IcpMtd, MethodIndex::IcpMtd},
+                                              {Method::Fugro, MethodIndex::Fugro},
+                                              {Method::Uwa, MethodIndex::Uwa}};
     for (const auto& [number, index] : expected)
         EXPECT_EQ(methodIndexOf(number), index) << number;
     for (int outside : {-1, 0, 10})
