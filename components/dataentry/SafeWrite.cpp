@@ -64,8 +64,8 @@ fs::path uniqueBeside(const fs::path& target, const char* tag)
     static std::atomic<unsigned> counter{0};
     const std::string stem = leftOverStem(target.filename().string());
     while (true) {
-        const fs::path candidate = target.parent_path() / (stem + std::to_string(ownProcessId()) + "-" +
-                                                           std::to_string(counter++) + "." + tag);
+        fs::path candidate = target.parent_path() /
+                             (stem + std::to_string(ownProcessId()) + "-" + std::to_string(counter++) + "." + tag);
         if (!present(candidate))
             return candidate;
     }
@@ -106,7 +106,7 @@ std::optional<TLeftOver> leftOverOf(const std::string& entry, const std::string&
         std::optional<int> pid;
         if (entry.starts_with(stem))
             pid = processIdOf(std::string_view(entry).substr(stem.size()), "." + tag);
-        else if (entry.starts_with(name + ".~" + tag))
+        else if (entry.starts_with(std::string(name).append(".~").append(tag)))
             pid = processIdOf(std::string_view(entry).substr(name.size() + 2 + tag.size()), "");
         if (pid)
             return TLeftOver{{}, *pid, backup};

@@ -29,7 +29,7 @@ int layerOf(const EngineState& S, int i)
 {
     const int layers = std::clamp(S.LAYER_END_COUNT, 2, MAX_SOIL_ROWS) / 2;
     for (int k = 1; k < layers; ++k)
-        if (S.SOIL[static_cast<std::size_t>(2 * k)][COL_DEPTH] - S.SEG_TOP[i] > kDepthTol)
+        if (S.SOIL[2 * static_cast<std::size_t>(k)][COL_DEPTH] - S.SEG_TOP[i] > kDepthTol)
             return k;
     return layers;
 }

@@ -53,7 +53,7 @@ namespace veldo::test {
 class TPipeWatchdog {
 public:
     explicit TPipeWatchdog(const QString& pipe)
-        : thread_([path = QFile::encodeName(pipe)](std::stop_token stop) {
+        : thread_([path = QFile::encodeName(pipe)](const std::stop_token& stop) {
               std::mutex mutex;
               std::unique_lock lock(mutex);
               std::condition_variable_any().wait_for(lock, stop, std::chrono::seconds(20), [] { return false; });

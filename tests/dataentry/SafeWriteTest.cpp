@@ -51,7 +51,7 @@ class SafeWriteTest : public ::testing::Test {
 protected:
     fs::path Folder(const std::string& name) const
     {
-        const fs::path folder = fs::path(dir_.path().toStdString()) / name;
+        fs::path folder = fs::path(dir_.path().toStdString()) / name;
         fs::create_directories(folder);
         return folder;
     }
