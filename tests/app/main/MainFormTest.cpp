@@ -3,6 +3,7 @@
 // settings, menu and toolbar enabling, the launchers behind the menus, and runs and
 // saves that fail without showing old results or losing anything.
 #include "Main.h"
+#include "MainSettings.h"
 #include "MainTestSupport.h"
 #include "Messages.h"
 #include "SafeWrite.h"
@@ -452,6 +453,24 @@ TEST_F(MainFormTest, ASettingsFileThatIsNoRegularFileIsNeverOpened)
         EXPECT_FALSE(form_->isVisible());
         EXPECT_EQ(QFileInfo(SettingsFile()).symLinkTarget(), pipe);
     }
+}
+
+// Without a file of its own the program uses the user's settings file, found without
+// opening it: the file QSettings itself names for "Brislo" / "VELDO".
+TEST(MainSettingsTest, TheUserSettingsFileIsTheOneQSettingsNames)
+{
+    const QTemporaryDir config;
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    const QString named =
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Brislo"), QStringLiteral("VELDO"))
+            .fileName();
+    EXPECT_EQ(TMainSettings().IniPath(), named);
+    EXPECT_EQ(named, config.path() + QStringLiteral("/Brislo/VELDO.ini"));
+    if (before.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", before);
 }
 
 TEST_F(MainFormTest, UnitsAndPileShapeMarkTheProjectModified)
