@@ -33,6 +33,20 @@
 namespace veldo {
 namespace {
 
+// What the user is told at start-up about a settings file that was refused; nullopt
+// when it was read (or missing).
+std::optional<QString> SettingsRefusedText(const TMainSettings& settings)
+{
+    using TKind = TMainSettings::TUnreadableKind;
+    const auto& kept = settings.UnreadableKeptAs();
+    if (settings.UnreadableKind() == TKind::NotRegular)
+        return kept ? Msg(TMsg::SettingsNotRegular, settings.IniPath(), *kept)
+                    : Msg(TMsg::SettingsNotRegularInPlace, settings.IniPath());
+    if (kept)
+        return Msg(TMsg::SettingsUnreadable, settings.IniPath(), *kept);
+    return std::nullopt;
+}
+
 const QString ProgramCaption = QStringLiteral("VELDO 2015.7.7 - Offshore - ");
 const QString SoilTableComment =
     QString::fromUtf8("Max. Side Friction and Max. End Bearing:\r"
@@ -169,8 +183,8 @@ void TMainForm::FormShow()
 
 void TMainForm::ReadSettings()
 {
-    if (const auto& kept = settings_.UnreadableKeptAs())
-        Messages().Information(Msg(TMsg::SettingsUnreadable, settings_.IniPath(), *kept));
+    if (const std::optional<QString> refused = SettingsRefusedText(settings_))
+        Messages().Information(*refused);
     if (!settings_.KeyExists())
         return;
     const QString editor = settings_.EditorPath();

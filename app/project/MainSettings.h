@@ -34,11 +34,16 @@ public:
     // Any other text value of the group, trimmed; empty when none is stored.
     QString Text(const QString& name) const;
 
-    // The name a settings file that could not be parsed was given when this object was
-    // made (its name + ".unreadable", replacing an earlier one), so that writing new
-    // settings loses nothing the user may still want from it; nullopt when the file
-    // read well or was missing.
+    // Why the settings file was refused when this object was made.
+    enum class TUnreadableKind { None, Damaged, NotRegular };
+
+    // The name a settings file that could not be parsed, or that is not a regular file
+    // (a pipe, a device), was given when this object was made (its name + ".unreadable",
+    // replacing an earlier one), so that writing new settings loses nothing the user may
+    // still want from it; nullopt when the file read well or was missing, or could not be
+    // moved.
     const std::optional<QString>& UnreadableKeptAs() const { return unreadableKeptAs_; }
+    TUnreadableKind UnreadableKind() const { return unreadableKind_; }
 
     // Writes the editor path and the ten recent entries; errors are ignored.
     void Write(const QString& editorPath, const QStringList& recentFiles) const;
@@ -46,10 +51,13 @@ public:
     const QString& IniPath() const { return iniPath_; }
 
 private:
-    void setAsideUnreadable(QSettings::Status status);
+    void setAside(TUnreadableKind kind);
 
     QString iniPath_;
     std::optional<QString> unreadableKeptAs_;
+    TUnreadableKind unreadableKind_ = TUnreadableKind::None;
+    // False when the path is no regular file and stays in place: it is never opened.
+    bool usable_ = true;
 };
 
 } // namespace veldo

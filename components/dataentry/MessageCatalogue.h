@@ -107,6 +107,8 @@ enum class TMsg {
     WorkbookWritten,
     // Settings, editor, help and update check.
     SettingsUnreadable,
+    SettingsNotRegular,
+    SettingsNotRegularInPlace,
     EditorError,
     HelpFileMissing,
     DocumentNotOpened,
@@ -243,6 +245,12 @@ inline constexpr std::array<TMessageEntry, static_cast<std::size_t>(TMsg::Count)
     {TMsg::WorkbookWritten, u"The workbook was written to %1."},
     {TMsg::SettingsUnreadable,
      u"The settings file could not be read:\r%1\rIt is kept as %2; the program starts with new settings."},
+    {TMsg::SettingsNotRegular,
+     u"The settings file could not be read:\r%1\rIt is not a regular file (a pipe, a device or the like). It is kept "
+     u"as %2; the program starts with new settings."},
+    {TMsg::SettingsNotRegularInPlace,
+     u"The settings file could not be read:\r%1\rIt is not a regular file (a pipe, a device or the like) and could "
+     u"not be moved; the program starts with new settings, which are not saved."},
     {TMsg::EditorError, u"An error occurred in running the Word Processor"},
     {TMsg::HelpFileMissing, u"The help file was not found:\r%1"},
     {TMsg::DocumentNotOpened, u"The document \"%1\" could not be opened."},

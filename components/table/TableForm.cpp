@@ -39,6 +39,14 @@ bool IsEnterKey(const QEvent* event)
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
+// A key that types a character (no Ctrl, Alt or Meta shortcut).
+bool IsTypedText(const QKeyEvent* event)
+{
+    const QString text = event->text();
+    return !text.isEmpty() && text.front().isPrint() &&
+           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
 // Asks the window before the current cell moves; a refused move leaves the cell (and
 // the selection) where it is.
 class TVetoSelectionModel final : public QItemSelectionModel {
@@ -167,6 +175,15 @@ protected:
         if (IsEnterKey(event)) {
             form_.GridEnter();
             event->accept();
+            return;
+        }
+        // A key typed soon after a click on the selected cell, while the click's delayed
+        // edit is pending, opens the cell with that key; the view would take it for a
+        // search of the column instead, move to another row and lose the key.
+        if (state() != EditingState && IsTypedText(event) &&
+            edit(currentIndex(), QAbstractItemView::DoubleClicked, nullptr)) {
+            if (QWidget* editor = delegate_->OpenEditor())
+                QCoreApplication::sendEvent(editor->focusProxy() ? editor->focusProxy() : editor, event);
             return;
         }
         QTableWidget::keyPressEvent(event);

@@ -69,9 +69,8 @@ void writeTableHeading(EngineState& S, int designMethod)
     S.report.write("14X,A3,10X,A3,11X,A3,10X,A3", {S.LEN_LABEL, S.FORCE_LABEL, S.FORCE_LABEL, S.FORCE_LABEL});
 }
 
-void writeTableRow(EngineState& S, int index, int k)
+void writeTableRow(EngineState& S, MethodIndex col, int k)
 {
-    const auto col = static_cast<size_t>(index);
     const auto node = static_cast<size_t>(k);
     const bool plugControls = S.PLUG_FLAG[col][node] == PlugControl::AnnulusAndPlug;
     S.report.write(
@@ -177,16 +176,15 @@ int plotSeriesCount(const EngineState& S)
 
 void PRINT_CAPACITY_TABLE(EngineState& S, int designMethod)
 {
-    const int index = methodIndexOf(designMethod);
+    const MethodIndex index = methodIndexOf(designMethod);
     if (index == MethodIndex::None)
         return;
-    const auto col = static_cast<size_t>(index);
-    const std::string what = std::string(MethodIndex::ReportName(index)) + " METHOD";
+    const std::string what = std::string(reportName(index)) + " METHOD";
     for (int k : printedNodes(S)) {
         const auto node = static_cast<size_t>(k);
         REQUIRE_FINITE(S, what, k * S.INCREMENT,
-                       {S.METHOD_SKIN[col][node], S.METHOD_END_BEARING[col][node], S.METHOD_ULTIMATE[col][node],
-                        S.METHOD_UNIT_FRICTION[col][node]});
+                       {S.METHOD_SKIN[index][node], S.METHOD_END_BEARING[index][node], S.METHOD_ULTIMATE[index][node],
+                        S.METHOD_UNIT_FRICTION[index][node]});
     }
     writeTableHeading(S, designMethod);
     for (int k : printedNodes(S)) {
@@ -197,12 +195,11 @@ void PRINT_CAPACITY_TABLE(EngineState& S, int designMethod)
 
 void COPY_LOAD_SETTLEMENT_INPUT(EngineState& S)
 {
-    const int index = methodIndexOf(S.SELECTED_METHOD);
-    S.LS_METHOD_INDEX = index;
+    const MethodIndex col = methodIndexOf(S.SELECTED_METHOD);
+    S.LS_METHOD_INDEX = col;
     S.LS_POINT_COUNT = 0;
-    if (index == MethodIndex::None)
+    if (col == MethodIndex::None)
         return;
-    const auto col = static_cast<size_t>(index);
     // With option 1 the tip is the printed END BEARING column (the factored end
     // bearing; in tension the self weight, a weight that no resistance factor
     // touches); with option 0 the unfactored tip.
@@ -226,7 +223,7 @@ void COMPUTATION_LOOP(EngineState& S)
         PREPARE_SOIL_PROFILE(S);
         if (S.PASS == 1)
             REQUIRE_SOIL_VALUES(S);
-        for (int index : {MethodIndex::Fhwa, MethodIndex::Usace, MethodIndex::RevisedLambda})
+        for (MethodIndex index : {MethodIndex::Fhwa, MethodIndex::Usace, MethodIndex::RevisedLambda})
             COMMON_STEPS(S, index);
         if (S.PASS == 1)
             passOne(S);

@@ -37,9 +37,9 @@ void WRITE_PLOT_HEADER(EngineState& S, int seriesCount)
     S.plot.line(freeFormatIntegers({seriesCount, rows, S.UNIT_SYSTEM, S.SELECTED_METHOD}));
 }
 
-void WRITE_PLOT_ROW(EngineState& S, int index, int k)
+void WRITE_PLOT_ROW(EngineState& S, MethodIndex index, int k)
 {
-    const auto col = static_cast<size_t>(index);
+    const MethodIndex col = index;
     const auto node = static_cast<size_t>(k);
     // A number too wide for its field widens it: the plot data never holds asterisks.
     S.plot.line(fmt("2X,F7.2,2X,F8.1,2X,F8.1,2X,F9.1,2X,F9.3",

@@ -21,6 +21,6 @@ void WRITE_PLOT_HEADER(EngineState& S, int seriesCount);
 // One row of a method block for node k of current-method index `index`: depth,
 // skin friction, end bearing (tension: self weight), ultimate capacity, unit
 // side friction.
-void WRITE_PLOT_ROW(EngineState& S, int index, int k);
+void WRITE_PLOT_ROW(EngineState& S, MethodIndex index, int k);
 
 } // namespace veldo

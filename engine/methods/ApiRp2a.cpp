@@ -18,7 +18,7 @@ bool isSand(const EngineState& S, int i) { return S.SEG_SOIL_TYPE[i] - SoilType:
 void segmentEndFriction(EngineState& S)
 {
     for (int i = 1; i <= std::min(S.SEG_COUNT, MAX_SEGMENTS); ++i) {
-        const int top = 2 * i - 1, bottom = 2 * i;
+        const auto [top, bottom] = pairIndex(i);
         if (isSand(S, i)) {
             const double tanDelta = std::tan((S.SEG_FRICTION_ANGLE[i] - 5.0) / kDegreesPerRadian57_2958);
             S.SEG_END_FRICTION[top] = S.SEG_KO[i] * S.SIGV_ENDS[top] * tanDelta;

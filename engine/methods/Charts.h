@@ -1,5 +1,7 @@
 // Design-chart and depth-table lookups. Each chart is a fixed digitised table,
 // interpolated linearly and held at its end values outside its range.
+// Manual: docs/technical/02-fhwa.md, "Sand: side friction", "Sand: end bearing", "Clay and silt: side friction";
+//         docs/technical/12-friction-angle.md, "Rule".
 #pragma once
 
 #include <span>

@@ -29,10 +29,10 @@ namespace {
 double insideSegment(const EngineState& S, const PairArray& ends, int i, double t)
 {
     const double h = thickness(S, i);
-    const double top = ends[2 * i - 1];
+    const double top = ends[pairIndex(i).top];
     if (h <= 1e-10)
         return top;
-    return top + (ends[2 * i] - top) / h * t;
+    return top + (ends[pairIndex(i).bottom] - top) / h * t;
 }
 
 } // namespace
@@ -50,10 +50,10 @@ double nodeFriction(const EngineState& S, const PairArray& ends, double z)
         if (z - bottom <= kDepthTol)
             return insideSegment(S, ends, i, z - (bottom - thickness(S, i)));
     }
-    return ends[2 * n]; // below the last segment: its bottom value
+    return ends[pairIndex(n).bottom]; // below the last segment: its bottom value
 }
 
-void accumulateAndPublish(EngineState& S, int index, const SkinColumns& c, const NodeArray& perimeterAt,
+void accumulateAndPublish(EngineState& S, MethodIndex index, const SkinColumns& c, const NodeArray& perimeterAt,
                           const PairArray& plugPair, int N)
 {
     accumulateSkin(S, c, perimeterAt, N, NodeFrictionRule::ReducedThenLimited);

@@ -1,6 +1,7 @@
 // Helpers shared by the FHWA, USACE and Revised Lambda routines: unit branch,
 // perimeter, tapered diameter, node friction from segment-end pairs, and the side
 // friction sum of FHWA and USACE handed to the per-method columns.
+// Manual: docs/technical/01-introduction.md, "Segments and nodes"; docs/technical/02-fhwa.md, "Limits".
 #pragma once
 
 #include "EngineRules.h"
@@ -31,7 +32,7 @@ double nodeFriction(const EngineState& S, const PairArray& ends, double z);
 // as the sum reaches them (NodeFrictionRule::ReducedThenLimited), then the node
 // columns and the plug-friction pair handed to the per-method columns of the
 // current-method index.
-void accumulateAndPublish(EngineState& S, int index, const SkinColumns& c, const NodeArray& perimeterAt,
+void accumulateAndPublish(EngineState& S, MethodIndex index, const SkinColumns& c, const NodeArray& perimeterAt,
                           const PairArray& plugPair, int N);
 
 } // namespace veldo::classic

@@ -27,9 +27,9 @@ int segCount(const EngineState& S) { return std::clamp(S.SEG_COUNT, 0, MAX_SEGME
 
 // Inside diameter of the end section as the offshore rules see it: a closed-ended
 // pile has none.
-double endInsideDiameter(const EngineState& S, int index)
+double endInsideDiameter(const EngineState& S, MethodIndex index)
 {
-    if (MethodIndex::IsOffshore(index) && S.PILE_END_FLAG == PileEnd::Closed)
+    if (isOffshore(index) && S.PILE_END_FLAG == PileEnd::Closed)
         return 0.0;
     return S.EID;
 }
@@ -74,7 +74,7 @@ struct EndPair {
     double top, bottom;
 };
 
-EndPair clayBearing(EngineState& S, int index, int i)
+EndPair clayBearing(EngineState& S, MethodIndex index, int i)
 {
     const double q9 = 9.0 * S.SEG_UNDRAINED_STRENGTH[i];
     EndPair q{q9, q9};
@@ -124,7 +124,7 @@ EndPair usaceSandBearing(EngineState& S, int i, const UsaceDepths& dc, double& s
 {
     const double phi = S.SEG_FRICTION_ANGLE[i];
     const double z = S.SEG_TOP[i];
-    const double sigmaLim = S.SIGV_LIMITED[2 * i + 1];
+    const double sigmaLim = S.SIGV_LIMITED[pairIndex(i + 1).top];
     // "Deeper than the critical depth" with the depth tolerance: a segment top that
     // lies on the critical depth is not below it, whatever the unit system's rounding.
     const auto below = [z](double depth) { return z > depth + kDepthTol; };
@@ -144,8 +144,8 @@ EndPair usaceSandBearing(EngineState& S, int i, const UsaceDepths& dc, double& s
         sigmaC = S.USACE_S20;
     }
     const double nq = LOOKUP_NQ_A(phi);
-    const double sb = S.SIGV_ENDS[2 * i];
-    EndPair q{S.SIGV_ENDS[2 * i - 1] * nq, sb * nq};
+    const double sb = S.SIGV_ENDS[pairIndex(i).bottom];
+    EndPair q{S.SIGV_ENDS[pairIndex(i).top] * nq, sb * nq};
     if (sigmaC > 1e-5 && tolerant::below(sigmaC, sb, tolerant::relative(sb)))
         q = {sigmaC * nq, sigmaC * nq};
     const double qmax = S.SEG_MAX_UNIT_BEARING[i];
@@ -199,11 +199,11 @@ double uwaBearing(const EngineState& S, double qc, double eid)
     return std::max(q, floor * qc);
 }
 
-EndPair sandBearing(EngineState& S, int index, int i, const UsaceDepths& dc, double& sigmaC, EndPair previous)
+EndPair sandBearing(EngineState& S, MethodIndex index, int i, const UsaceDepths& dc, double& sigmaC, EndPair previous)
 {
     const double phi = S.SEG_FRICTION_ANGLE[i];
-    const double st = S.SIGV_ENDS[2 * i - 1];
-    const double sb = S.SIGV_ENDS[2 * i];
+    const double st = S.SIGV_ENDS[pairIndex(i).top];
+    const double sb = S.SIGV_ENDS[pairIndex(i).bottom];
     const double qmax = S.SEG_MAX_UNIT_BEARING[i];
     switch (index) {
     case MethodIndex::Fhwa: {
@@ -284,8 +284,8 @@ double integralTo(const EngineState& S, const TipIntegrals& I, double af, double
     const double before = limit ? I.limit[s - 1] : I.force[s - 1];
     if (limit)
         return before + af * S.SEG_MAX_UNIT_BEARING[s] * (part + beyond);
-    const double ft = S.FULL_TIP_ENDS[2 * s - 1];
-    const double fb = S.FULL_TIP_ENDS[2 * s];
+    const double ft = S.FULL_TIP_ENDS[pairIndex(s).top];
+    const double fb = S.FULL_TIP_ENDS[pairIndex(s).bottom];
     const double fz = h > 0 ? ft + (fb - ft) * part / h : ft;
     return before + (ft + fz) * 0.5 * part + fb * beyond;
 }
@@ -366,10 +366,10 @@ std::array<bool, MAX_SEGMENTS + 2> apiDefaultLimitSegments(const EngineState& S)
     return flags;
 }
 
-int methodIndexOf(int designMethod)
+MethodIndex methodIndexOf(int designMethod)
 {
     // By design method number.
-    static constexpr std::array<int, Method::Count + 1> kIndex{
+    static constexpr std::array<MethodIndex, Method::Count + 1> kIndex{
         MethodIndex::None,    MethodIndex::Fhwa, MethodIndex::Usace,  MethodIndex::RevisedLambda, MethodIndex::ApiRp2a,
         MethodIndex::General, MethodIndex::Ngi,  MethodIndex::IcpMtd, MethodIndex::Fugro,         MethodIndex::Uwa};
     if (designMethod < Method::First || designMethod > Method::Last)
@@ -404,31 +404,32 @@ double pairAt(const EngineState& S, const PairArray& pair, double z)
     const int s = segmentHolding(S, z);
     const double h = S.SEG_BOTTOM[s] - S.SEG_TOP[s];
     const double t = h > 0 ? std::clamp((z - S.SEG_TOP[s]) / h, 0.0, 1.0) : 1.0;
-    return pair[2 * s - 1] + (pair[2 * s] - pair[2 * s - 1]) * t;
+    const auto [top, bottom] = pairIndex(s);
+    return pair[top] + (pair[bottom] - pair[top]) * t;
 }
 
 double selfWeight(const EngineState& S, double depth) { return weightAt(selfWeightValues(S), depth); }
 
 void CALC_UNIT_END_BEARING(EngineState& S)
 {
-    const int index = S.CURRENT_METHOD;
+    const MethodIndex index = S.CURRENT_METHOD;
     const UsaceDepths dc = usaceDepths(S);
     double sigmaC = 0.0; // critical stress of the USACE rule, for this call only
     for (int i = 1; i <= segCount(S); ++i) {
-        const EndPair previous{S.UNIT_BEARING_ENDS[2 * i - 1], S.UNIT_BEARING_ENDS[2 * i]};
+        const EndPair previous{S.UNIT_BEARING_ENDS[pairIndex(i).top], S.UNIT_BEARING_ENDS[pairIndex(i).bottom]};
         const EndPair q = isClay(S, i) ? clayBearing(S, index, i) : sandBearing(S, index, i, dc, sigmaC, previous);
-        S.UNIT_BEARING_ENDS[2 * i - 1] = q.top;
-        S.UNIT_BEARING_ENDS[2 * i] = q.bottom;
+        S.UNIT_BEARING_ENDS[pairIndex(i).top] = q.top;
+        S.UNIT_BEARING_ENDS[pairIndex(i).bottom] = q.bottom;
     }
 }
 
 void CALC_ANNULUS_TIP(EngineState& S)
 {
-    const int index = S.CURRENT_METHOD;
+    const MethodIndex index = S.CURRENT_METHOD;
     const double eid = endInsideDiameter(S, index);
-    const bool cone = MethodIndex::IsOffshore(index) && eid > 1e-4;
+    const bool cone = isOffshore(index) && eid > 1e-4;
     const double annulus = kCircle * (S.OD * S.OD - eid * eid) / areaDivisor(S);
-    for (int j = 1; j <= 2 * segCount(S); ++j) {
+    for (int j = 1; j <= pairIndex(segCount(S)).bottom; ++j) {
         double q = S.UNIT_BEARING_ENDS[j];
         if (cone) {
             const int s = j / 2 + 1; // top entries: own segment; bottom entries: the next one
@@ -440,40 +441,37 @@ void CALC_ANNULUS_TIP(EngineState& S)
 
 void CALC_PLUG_FRICTION(EngineState& S)
 {
-    const int index = S.CURRENT_METHOD;
+    const MethodIndex index = S.CURRENT_METHOD;
     const bool methodPair = index != MethodIndex::RevisedLambda && index != MethodIndex::General;
-    const PairArray& pair =
-        S.METHOD_PLUG_FRICTION[static_cast<size_t>(std::clamp(index, MethodIndex::None, MethodIndex::Last))];
+    const PairArray& pair = S.METHOD_PLUG_FRICTION[std::clamp(index, MethodIndex::None, MethodIndex::Last)];
     const double perimeterIn = kPi3_14159 * S.EID / diameterPerDepth(S);
     S.PLUG_FRICTION_CUMULATIVE[0] = 0.0;
     for (int i = 1; i <= segCount(S); ++i) {
         double ft = 0, fb = 0;
         if (isClay(S, i)) {
-            S.SIGV_ENDS[2 * i] = std::max(S.SIGV_ENDS[2 * i], 1e-10);
-            ft = apiAlpha(S.SEG_UNDRAINED_STRENGTH[i] / S.SIGV_ENDS[2 * i]) * S.SEG_REMOLDED_STRENGTH[i];
+            S.SIGV_ENDS[pairIndex(i).bottom] = std::max(S.SIGV_ENDS[pairIndex(i).bottom], 1e-10);
+            ft = apiAlpha(S.SEG_UNDRAINED_STRENGTH[i] / S.SIGV_ENDS[pairIndex(i).bottom]) * S.SEG_REMOLDED_STRENGTH[i];
             if (methodPair)
-                ft = pair[2 * i - 1];
+                ft = pair[pairIndex(i).top];
             fb = ft;
         } else if (methodPair) {
-            ft = pair[2 * i - 1];
-            fb = pair[2 * i];
+            ft = pair[pairIndex(i).top];
+            fb = pair[pairIndex(i).bottom];
         } else {
             const double k = S.SEG_KO[i] * std::tan((S.SEG_FRICTION_ANGLE[i] - 5.0) / kDegreesPerRadian57_2958);
-            ft = std::min(S.SIGV_ENDS[2 * i - 1] * k, S.SEG_MAX_UNIT_FRICTION[i]);
-            fb = std::min(S.SIGV_ENDS[2 * i] * k, S.SEG_MAX_UNIT_FRICTION[i]);
+            ft = std::min(S.SIGV_ENDS[pairIndex(i).top] * k, S.SEG_MAX_UNIT_FRICTION[i]);
+            fb = std::min(S.SIGV_ENDS[pairIndex(i).bottom] * k, S.SEG_MAX_UNIT_FRICTION[i]);
         }
-        S.INNER_FRICTION_ENDS[2 * i - 1] = ft;
-        S.INNER_FRICTION_ENDS[2 * i] = fb;
         const double h = S.SEG_BOTTOM[i] - S.SEG_TOP[i];
         const double dq = h * (ft + fb) * 0.5 * perimeterIn;
-        S.PLUG_FRICTION_CUMULATIVE[2 * i - 1] = S.PLUG_FRICTION_CUMULATIVE[2 * i - 2] + dq;
-        S.PLUG_FRICTION_CUMULATIVE[2 * i] = S.PLUG_FRICTION_CUMULATIVE[2 * i - 1];
+        S.PLUG_FRICTION_CUMULATIVE[pairIndex(i).top] = S.PLUG_FRICTION_CUMULATIVE[pairIndex(i - 1).bottom] + dq;
+        S.PLUG_FRICTION_CUMULATIVE[pairIndex(i).bottom] = S.PLUG_FRICTION_CUMULATIVE[pairIndex(i).top];
     }
 }
 
 void SUM_ANNULUS_AND_PLUG(EngineState& S)
 {
-    const int ends = 2 * segCount(S);
+    const int ends = pairIndex(segCount(S)).bottom;
     // Unplugged: no inner friction at all (the whole running sum, its last entry included).
     if (S.PLUG_CONDITION == PlugCondition::Unplugged)
         std::fill(S.PLUG_FRICTION_CUMULATIVE.begin(), S.PLUG_FRICTION_CUMULATIVE.begin() + ends + 1, 0.0);
@@ -495,20 +493,20 @@ void CALC_PLUG_TIP_AT_NODES(EngineState& S)
 
 void CALC_TIP_AND_SELF_WEIGHT(EngineState& S)
 {
-    const int index = std::clamp(S.CURRENT_METHOD, MethodIndex::First, MethodIndex::Last);
+    const MethodIndex index = std::clamp(S.CURRENT_METHOD, MethodIndex::First, MethodIndex::Last);
     const int n = segCount(S);
     const double af = fullTipArea(S);
     TipIntegrals integrals;
     for (int i = 1; i <= n; ++i) {
         S.SEG_THICKNESS[i] = S.SEG_BOTTOM[i] - S.SEG_TOP[i];
-        double ft = af * S.UNIT_BEARING_ENDS[2 * i - 1];
-        double fb = af * S.UNIT_BEARING_ENDS[2 * i];
+        double ft = af * S.UNIT_BEARING_ENDS[pairIndex(i).top];
+        double fb = af * S.UNIT_BEARING_ENDS[pairIndex(i).bottom];
         if (index == MethodIndex::IcpMtd) {
-            ft = std::max(ft, S.ANNULUS_TIP_ENDS[2 * i - 1]);
-            fb = std::max(fb, S.ANNULUS_TIP_ENDS[2 * i]);
+            ft = std::max(ft, S.ANNULUS_TIP_ENDS[pairIndex(i).top]);
+            fb = std::max(fb, S.ANNULUS_TIP_ENDS[pairIndex(i).bottom]);
         }
-        S.FULL_TIP_ENDS[2 * i - 1] = ft;
-        S.FULL_TIP_ENDS[2 * i] = fb;
+        S.FULL_TIP_ENDS[pairIndex(i).top] = ft;
+        S.FULL_TIP_ENDS[pairIndex(i).bottom] = fb;
         integrals.force[i] = integrals.force[i - 1] + (ft + fb) * 0.5 * S.SEG_THICKNESS[i];
         integrals.limit[i] = integrals.limit[i - 1] + af * S.SEG_MAX_UNIT_BEARING[i] * S.SEG_THICKNESS[i];
     }
@@ -524,7 +522,7 @@ void CALC_TIP_AND_SELF_WEIGHT(EngineState& S)
                            S.PILE_TYPE == PileType::RaymondStepTaper || S.PILE_TYPE == PileType::RaymondUniformTaper ||
                            S.PILE_TYPE == PileType::TaperedMonotube;
     const double window = S.OD / diameterPerDepth(S); // untapered diameter
-    auto& flag = S.PLUG_FLAG[static_cast<size_t>(index)];
+    auto& flag = S.PLUG_FLAG[index];
 
     for (int k = 0; k <= lastNode(S); ++k) {
         const double d = k * S.INCREMENT;
@@ -570,38 +568,33 @@ void CALC_TIP_AND_SELF_WEIGHT(EngineState& S)
         }
         S.TIP_RESULT[k] = result;
         flag[static_cast<size_t>(k)] = f;
-        if (index == MethodIndex::Fhwa)
-            S.FHWA_END_BEARING[k] = result;
-        else if (index == MethodIndex::Usace)
-            S.USACE_END_BEARING[k] = result;
     }
 }
 
 namespace {
 
 // The per-method columns of the current index: tip, third column and total.
-void methodTotals(EngineState& S, int index)
+void methodTotals(EngineState& S, MethodIndex index)
 {
     const bool tension = S.LOADING == Loading::Tension;
-    const auto col = static_cast<size_t>(index);
     for (int k = 0; k <= lastNode(S); ++k) {
         const auto kk = static_cast<size_t>(k);
         if (index == MethodIndex::General) {
             // The user gives the end bearing; the plug never controls it.
             if (!tension)
                 S.TIP_RESULT[k] = S.GENERAL_TIP_RESISTANCE[k];
-            S.PLUG_FLAG[col][kk] = PlugControl::FullSection;
+            S.PLUG_FLAG[index][kk] = PlugControl::FullSection;
         }
         const double tip = S.TIP_RESULT[k];
-        S.METHOD_TIP[col][kk] = tip;
-        S.METHOD_END_BEARING[col][kk] = tension ? tip : tip * S.SEG_TIP_FACTOR[segmentAtNode(S, k)];
-        S.METHOD_ULTIMATE[col][kk] = S.METHOD_SKIN[col][kk] + S.METHOD_END_BEARING[col][kk];
+        S.METHOD_TIP[index][kk] = tip;
+        S.METHOD_END_BEARING[index][kk] = tension ? tip : tip * S.SEG_TIP_FACTOR[segmentAtNode(S, k)];
+        S.METHOD_ULTIMATE[index][kk] = S.METHOD_SKIN[index][kk] + S.METHOD_END_BEARING[index][kk];
     }
 }
 
 } // namespace
 
-void COMMON_STEPS(EngineState& S, int methodIndex)
+void COMMON_STEPS(EngineState& S, MethodIndex methodIndex)
 {
     S.CURRENT_METHOD = std::clamp(methodIndex, MethodIndex::First, MethodIndex::Last);
     CALC_UNIT_END_BEARING(S);

@@ -74,8 +74,8 @@ void sandSegment(EngineState& S, int i, double taper)
     const double factor = kd * std::sin(delta + w) * cf / std::cos(w);
     S.DISPLACEMENT_VOLUME = v;
     S.KDELTA_VALUE = kd;
-    S.FHWA_SEG_END_FRICTION[2 * i - 1] = S.FHWA_PLUG_FRICTION[2 * i - 1] = factor * S.SIGV_ENDS[2 * i - 1];
-    S.FHWA_SEG_END_FRICTION[2 * i] = S.FHWA_PLUG_FRICTION[2 * i] = factor * S.SIGV_ENDS[2 * i];
+    for (const int end : {pairIndex(i).top, pairIndex(i).bottom})
+        S.FHWA_SEG_END_FRICTION[end] = S.FHWA_PLUG_FRICTION[end] = factor * S.SIGV_ENDS[end];
     S.FHWA_CASE = CASE_FROM_ABOVE;
 }
 
@@ -170,10 +170,11 @@ void claySegment(EngineState& S, int i, double taper, ClayWalk& walk)
     }
     const double alpha = S.ADHESION_FACTOR;
     const double f = alpha * c;
-    S.FHWA_SEG_END_FRICTION[2 * i - 1] = S.FHWA_SEG_END_FRICTION[2 * i] = f;
+    const auto [top, bottom] = pairIndex(i);
+    S.FHWA_SEG_END_FRICTION[top] = S.FHWA_SEG_END_FRICTION[bottom] = f;
     // A silt segment hands its own end frictions to the plug step.
-    S.FHWA_PLUG_FRICTION[2 * i - 1] = isSilt(S.SEG_SOIL_TYPE[i]) ? f : alpha * S.SEG_REMOLDED_STRENGTH[i];
-    S.FHWA_PLUG_FRICTION[2 * i] = f;
+    S.FHWA_PLUG_FRICTION[top] = isSilt(S.SEG_SOIL_TYPE[i]) ? f : alpha * S.SEG_REMOLDED_STRENGTH[i];
+    S.FHWA_PLUG_FRICTION[bottom] = f;
 }
 
 void segmentFrictions(EngineState& S, double taper)

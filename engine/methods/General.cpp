@@ -27,7 +27,7 @@ void CALC_GENERAL_CAPACITY(EngineState& S)
     const double area = S.TIP_AREA > 1e-4 ? S.TIP_AREA : kQuarterPi0_785398 * d * d;
     // Tension reduces the side friction only, in both unit systems.
     const double tension = S.LOADING == Loading::Tension ? S.TENSION_FACTOR : 1.0;
-    const auto col = static_cast<size_t>(MethodIndex::General);
+    constexpr MethodIndex col = MethodIndex::General;
 
     S.NODE_DEPTH[0] = 0.0;
     S.GENERAL_SKIN_CUMULATIVE[0] = 0.0;

@@ -36,9 +36,9 @@ EndFriction sandFriction(EngineState& S, int i)
         hOverR = 8.0;
     const double shape = std::pow(hOverR, -sp(0.38f));
     auto radialStress = [&](double sigma) { return sp(0.029f) * qc * std::pow(sigma / u.pa, sp(0.13f)) * shape; };
-    const double top = radialStress(S.SIGV_ENDS[2 * i - 1]);
-    const double bottom = radialStress(S.SIGV_ENDS[2 * i]);
-    const double drd = dilationStress(S, qc, S.SIGV_ENDS[2 * i]);
+    const double top = radialStress(S.SIGV_ENDS[pairIndex(i).top]);
+    const double bottom = radialStress(S.SIGV_ENDS[pairIndex(i).bottom]);
+    const double drd = dilationStress(S, qc, S.SIGV_ENDS[pairIndex(i).bottom]);
     const double t = sandFrictionTan(S.SEG_FRICTION_ANGLE[i]);
     if (S.LOADING != Loading::Tension)
         return {(top + drd) * t, (bottom + drd) * t};

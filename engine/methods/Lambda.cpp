@@ -15,7 +15,10 @@ namespace {
 
 int segmentCount(const EngineState& S) { return std::clamp(S.SEG_COUNT, 0, MAX_SEGMENTS); }
 
-double meanEndStress(const EngineState& S, int i) { return 0.5 * (S.SIGV_ENDS[2 * i - 1] + S.SIGV_ENDS[2 * i]); }
+double meanEndStress(const EngineState& S, int i)
+{
+    return 0.5 * (S.SIGV_ENDS[pairIndex(i).top] + S.SIGV_ENDS[pairIndex(i).bottom]);
+}
 
 // Strength s(i) of every segment (sand: Ko x mean stress x tan phi), none above
 // the zero-friction length, and the stress and strength areas.
@@ -65,8 +68,8 @@ void nodeAverages(EngineState& S, int k, double z)
     const double h1 = thickness(S, 1);
     const auto stressIn = [&](int i, double t) {
         const double h = thickness(S, i);
-        const double top = S.SIGV_ENDS[2 * i - 1];
-        return h > 1e-10 ? top + (S.SIGV_ENDS[2 * i] - top) / h * t : top;
+        const double top = S.SIGV_ENDS[pairIndex(i).top];
+        return h > 1e-10 ? top + (S.SIGV_ENDS[pairIndex(i).bottom] - top) / h * t : top;
     };
     if (z - h1 <= kDepthTol) {
         const double sz = stressIn(1, z);
@@ -91,7 +94,7 @@ void nodeAverages(EngineState& S, int k, double z)
     const double sz = stressIn(i, t);
     S.LAMBDA_NODE_STRESS[k] = sz;
     S.LAMBDA_NODE_STRENGTH[k] = S.LAMBDA_SEG_STRENGTH[i];
-    S.LAMBDA_MEAN_STRESS[k] = (stressSum + 0.5 * (sz + S.SIGV_ENDS[2 * i - 1]) * t) / z;
+    S.LAMBDA_MEAN_STRESS[k] = (stressSum + 0.5 * (sz + S.SIGV_ENDS[pairIndex(i).top]) * t) / z;
     S.LAMBDA_MEAN_STRENGTH[k] = (strengthSum + S.LAMBDA_SEG_STRENGTH[i] * t) / z;
 }
 

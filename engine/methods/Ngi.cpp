@@ -51,9 +51,9 @@ EndFriction sandFriction(EngineState& S, int i)
 // the remolded counterpart and the unit friction.
 EndFriction clayFriction(EngineState& S, int i, EndFriction& plug)
 {
-    if (S.SIGV_ENDS[2 * i] < kAbsent)
-        S.SIGV_ENDS[2 * i] = kAbsent;
-    const double sigma = S.SIGV_ENDS[2 * i];
+    if (S.SIGV_ENDS[pairIndex(i).bottom] < kAbsent)
+        S.SIGV_ENDS[pairIndex(i).bottom] = kAbsent;
+    const double sigma = S.SIGV_ENDS[pairIndex(i).bottom];
     const double su = S.SEG_UNDRAINED_STRENGTH[i];
     const double sur = S.SEG_REMOLDED_STRENGTH[i];
     const double psi = std::max(su / sigma, kAbsent);
@@ -95,10 +95,10 @@ void CALC_NGI_CAPACITY(EngineState& S)
         } else {
             f = clayFriction(S, i, plug);
         }
-        S.SEG_END_FRICTION[2 * i - 1] = f.top;
-        S.SEG_END_FRICTION[2 * i] = f.bottom;
-        S.NGI_PLUG_FRICTION[2 * i - 1] = plug.top;
-        S.NGI_PLUG_FRICTION[2 * i] = plug.bottom;
+        S.SEG_END_FRICTION[pairIndex(i).top] = f.top;
+        S.SEG_END_FRICTION[pairIndex(i).bottom] = f.bottom;
+        S.NGI_PLUG_FRICTION[pairIndex(i).top] = plug.top;
+        S.NGI_PLUG_FRICTION[pairIndex(i).bottom] = plug.bottom;
     }
     accumulateSideFriction(S, MethodIndex::Ngi, S.NGI_PLUG_FRICTION, S.NGI_TZ_SKIN);
 }

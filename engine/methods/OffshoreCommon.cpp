@@ -53,12 +53,12 @@ std::string depthText(double depth)
 // Writes a note of the clay rule about segment i when the segment lies above the
 // pile tip (segments below it are computed for no table row), naming the method
 // and the segment's depths.
-void clayNote(EngineState& S, int i, int methodIndex, std::string_view text)
+void clayNote(EngineState& S, int i, MethodIndex methodIndex, std::string_view text)
 {
     if (!S.METHOD_NOTES || i > lastNode(S))
         return;
     const std::string unit = S.LEN_LABEL.substr(0, S.LEN_LABEL.find_last_not_of(' ') + 1);
-    S.report.line(std::string(text) + " (" + std::string(MethodIndex::ReportName(methodIndex)) + " METHOD, SEGMENT " +
+    S.report.line(std::string(text) + " (" + std::string(reportName(methodIndex)) + " METHOD, SEGMENT " +
                   depthText((i - 1) * S.INCREMENT) + " TO " + depthText(i * S.INCREMENT) +
                   (unit.empty() ? "" : " " + unit) + ")");
 }
@@ -99,10 +99,10 @@ double radiusStar(const EngineState& S)
 
 double sandFrictionTan(double phiDegrees) { return std::tan((phiDegrees - 5.0) / kDegPerRad); }
 
-EndFriction icpClayFriction(EngineState& S, int i, int methodIndex)
+EndFriction icpClayFriction(EngineState& S, int i, MethodIndex methodIndex)
 {
-    if (S.SIGV_ENDS[2 * i] < kAbsent)
-        S.SIGV_ENDS[2 * i] = kAbsent;
+    if (S.SIGV_ENDS[pairIndex(i).bottom] < kAbsent)
+        S.SIGV_ENDS[pairIndex(i).bottom] = kAbsent;
     const double pi = S.SEG_PI[i];
     if (pi < 0.0)
         clayNote(S, i, methodIndex, " ERROR - NO DATA FOUND FOR PLASTIC INDEX.");
@@ -121,18 +121,18 @@ EndFriction icpClayFriction(EngineState& S, int i, int methodIndex)
     const double kc = std::max(0.0, (2.0 - sp(0.625f) * std::log10(sensitivity)) * std::pow(ysr, sp(0.42f)) *
                                         std::pow(hOverR, -sp(0.20f)));
     const double factor = sp(0.8f) * kc * std::tan(delta / kDegPerRad);
-    return {factor * S.SIGV_ENDS[2 * i - 1], factor * S.SIGV_ENDS[2 * i]};
+    return {factor * S.SIGV_ENDS[pairIndex(i).top], factor * S.SIGV_ENDS[pairIndex(i).bottom]};
 }
 
 void storeEndFriction(EngineState& S, int i, EndFriction f, PairArray& copy)
 {
-    S.SEG_END_FRICTION[2 * i - 1] = f.top;
-    S.SEG_END_FRICTION[2 * i] = f.bottom;
-    copy[2 * i - 1] = f.top;
-    copy[2 * i] = f.bottom;
+    S.SEG_END_FRICTION[pairIndex(i).top] = f.top;
+    S.SEG_END_FRICTION[pairIndex(i).bottom] = f.bottom;
+    copy[pairIndex(i).top] = f.top;
+    copy[pairIndex(i).bottom] = f.bottom;
 }
 
-void accumulateSideFriction(EngineState& S, int methodIndex, const PairArray& plugPair, NodeArray& tzSkin)
+void accumulateSideFriction(EngineState& S, MethodIndex methodIndex, const PairArray& plugPair, NodeArray& tzSkin)
 {
     const int last = lastNode(S);
     const double delta = S.INCREMENT;

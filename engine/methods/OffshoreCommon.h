@@ -2,6 +2,8 @@
 // units, the end section seen by the methods, the cone resistance of a sand
 // segment, the ICP/MTD clay rule, and the node and accumulation frame that turns
 // the segment end frictions into the node arrays and the method's result columns.
+// Manual: docs/technical/07-ngi.md, "Cone resistance"; docs/technical/08-icp.md,
+//         "Clay and silt (also used by Fugro and UWA)"; docs/technical/01-introduction.md, "Segments and nodes".
 #pragma once
 
 #include <algorithm>
@@ -52,8 +54,8 @@ struct EndFriction {
 // its top stress (in this order: a rule may keep state from one to the next).
 template <typename AtStress> EndFriction atSegmentEnds(const EngineState& S, int i, AtStress atStress)
 {
-    const double bottom = atStress(S.SIGV_ENDS[2 * i]);
-    const double top = atStress(S.SIGV_ENDS[2 * i - 1]);
+    const double bottom = atStress(S.SIGV_ENDS[pairIndex(i).bottom]);
+    const double top = atStress(S.SIGV_ENDS[pairIndex(i).top]);
     return {top, bottom};
 }
 
@@ -61,7 +63,7 @@ template <typename AtStress> EndFriction atSegmentEnds(const EngineState& S, int
 // method of index methodIndex): writes the plasticity-index error and the h/R
 // warning to the report for a segment above the pile tip, naming the method and
 // the segment's depths.
-EndFriction icpClayFriction(EngineState& S, int i, int methodIndex);
+EndFriction icpClayFriction(EngineState& S, int i, MethodIndex methodIndex);
 
 // Stores the pair in SEG_END_FRICTION and in the method's own copy.
 void storeEndFriction(EngineState& S, int i, EndFriction f, PairArray& copy);
@@ -72,13 +74,13 @@ void storeEndFriction(EngineState& S, int i, EndFriction f, PairArray& copy);
 // increments and sums, and the result columns METHOD_SKIN, METHOD_UNIT_FRICTION,
 // METHOD_TZ_SKIN and METHOD_PLUG_FRICTION (from plugPair) of that index; tzSkin
 // receives the load-settlement hand-over as well.
-void accumulateSideFriction(EngineState& S, int methodIndex, const PairArray& plugPair, NodeArray& tzSkin);
+void accumulateSideFriction(EngineState& S, MethodIndex methodIndex, const PairArray& plugPair, NodeArray& tzSkin);
 
 // A method whose clay and silt follow the ICP/MTD clay rule: the end frictions of
 // every segment (sand by the method's own rule), kept also in the method's copy,
 // then the node and accumulation frame of its index.
 template <typename SandRule>
-void runWithIcpClay(EngineState& S, int methodIndex, SandRule sandFriction, PairArray& copy, NodeArray& tzSkin)
+void runWithIcpClay(EngineState& S, MethodIndex methodIndex, SandRule sandFriction, PairArray& copy, NodeArray& tzSkin)
 {
     const int n = std::clamp(S.SEG_COUNT, 0, MAX_SEGMENTS);
     for (int i = 1; i <= n; ++i) {

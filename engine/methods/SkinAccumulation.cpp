@@ -34,7 +34,7 @@ void accumulateSkin(EngineState& S, const SkinColumns& c, const NodeArray& perim
     }
 }
 
-void publishNodes(EngineState& S, int index, const NodeArray& unitFriction, const NodeArray& skin,
+void publishNodes(EngineState& S, MethodIndex index, const NodeArray& unitFriction, const NodeArray& skin,
                   const NodeArray& tzSkin, int N)
 {
     for (int k = 0; k <= N; ++k) {
@@ -44,7 +44,7 @@ void publishNodes(EngineState& S, int index, const NodeArray& unitFriction, cons
     }
 }
 
-void accumulateNodesAndPublish(EngineState& S, int index, double perimeter, NodeArray& tzSkin,
+void accumulateNodesAndPublish(EngineState& S, MethodIndex index, double perimeter, NodeArray& tzSkin,
                                const PairArray& plugPair, int N)
 {
     for (int k = 0; k <= N; ++k)

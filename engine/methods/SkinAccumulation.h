@@ -1,6 +1,7 @@
 // The side friction summed down the nodes (trapezoid rule over each increment),
 // shared by FHWA, USACE, API RP-2A and the offshore methods, and the hand-over of
 // a method's node results to its per-method columns.
+// Manual: docs/technical/01-introduction.md, "Segments and nodes".
 #pragma once
 
 #include "EngineState.h"
@@ -37,7 +38,7 @@ enum class NodeFrictionRule {
 void accumulateSkin(EngineState& S, const SkinColumns& c, const NodeArray& perimeterAt, int N, NodeFrictionRule rule);
 
 // Copies a method's node results into its per-method columns for the common steps.
-void publishNodes(EngineState& S, int index, const NodeArray& unitFriction, const NodeArray& skin,
+void publishNodes(EngineState& S, MethodIndex index, const NodeArray& unitFriction, const NodeArray& skin,
                   const NodeArray& tzSkin, int N);
 
 // API RP-2A and the offshore methods: the node frictions NODE_UNIT_FRICTION (as
@@ -45,7 +46,7 @@ void publishNodes(EngineState& S, int index, const NodeArray& unitFriction, cons
 // friction summed with one perimeter into the SKIN_ columns and tzSkin, then the
 // limited node frictions, the sums and the plug-friction pair handed to the
 // per-method columns of the index.
-void accumulateNodesAndPublish(EngineState& S, int index, double perimeter, NodeArray& tzSkin,
+void accumulateNodesAndPublish(EngineState& S, MethodIndex index, double perimeter, NodeArray& tzSkin,
                                const PairArray& plugPair, int N);
 
 } // namespace veldo

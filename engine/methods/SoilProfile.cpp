@@ -40,7 +40,7 @@ void fillFrictionAngle(EngineState& S, int i)
     if (isClay(S, i) || S.SEG_FRICTION_ANGLE[i] >= kAbsent)
         return;
     if (S.SEG_BLOW_COUNT[i] > 0)
-        S.PHI_ESTIMATE = LOOKUP_FRICTION_ANGLE(S.SEG_BLOW_COUNT[i], toPsi(S, S.SIGV_ENDS[2 * i]));
+        S.PHI_ESTIMATE = LOOKUP_FRICTION_ANGLE(S.SEG_BLOW_COUNT[i], toPsi(S, S.SIGV_ENDS[pairIndex(i).bottom]));
     S.SEG_FRICTION_ANGLE[i] = S.PHI_ESTIMATE;
 }
 
@@ -85,14 +85,15 @@ void accumulateStress(EngineState& S, int n)
     S.SIGV_ENDS[3] = S.SIGV_ENDS[2];
     S.SIGV_LIMITED[3] = S.SIGV_ENDS[2];
     for (int i = 2; i <= n; ++i) {
-        S.SIGV_ENDS[2 * i] = S.SIGV_ENDS[2 * i - 1] + sliceStress(S, S.SEG_BOTTOM[i] - S.SEG_TOP[i], i);
+        S.SIGV_ENDS[pairIndex(i).bottom] =
+            S.SIGV_ENDS[pairIndex(i).top] + sliceStress(S, S.SEG_BOTTOM[i] - S.SEG_TOP[i], i);
         fillIns(S, i);
         if (S.CRITICAL_DEPTH_OPTION == CriticalDepthOption::AtStressLimit && S.USER_CRITICAL_DEPTH < 0.00001 &&
-            exceedsStressLimit(S, S.SIGV_ENDS[2 * i]))
+            exceedsStressLimit(S, S.SIGV_ENDS[pairIndex(i).bottom]))
             S.USER_CRITICAL_DEPTH = S.SEG_BOTTOM[i];
         if (isSand(S, i))
             S.CRITICAL_DEPTH = densityCriticalDepth(S, i);
-        S.SIGV_ENDS[2 * i + 1] = S.SIGV_ENDS[2 * i];
+        S.SIGV_ENDS[pairIndex(i + 1).top] = S.SIGV_ENDS[pairIndex(i).bottom];
     }
 }
 
@@ -104,7 +105,7 @@ double stressAtCriticalDepth(const EngineState& S, int n)
     while (j < n && S.SEG_BOTTOM[j] < S.CRITICAL_DEPTH - kDepthTol)
         ++j;
     const int b = j - 1;
-    return S.SIGV_ENDS[2 * b - 1] + sliceStress(S, S.CRITICAL_DEPTH - S.SEG_TOP[b], b);
+    return S.SIGV_ENDS[pairIndex(b).top] + sliceStress(S, S.CRITICAL_DEPTH - S.SEG_TOP[b], b);
 }
 
 // Stress limited at the critical depth; a critical depth of 0 means no limit.
@@ -112,13 +113,13 @@ void limitStress(EngineState& S, int n)
 {
     const bool knownUnits = S.UNIT_SYSTEM == UnitSystem::English || S.UNIT_SYSTEM == UnitSystem::SI;
     for (int i = 2; i <= n; ++i) {
-        S.SIGV_LIMITED[2 * i + 1] = S.SIGV_ENDS[2 * i];
+        S.SIGV_LIMITED[pairIndex(i + 1).top] = S.SIGV_ENDS[pairIndex(i).bottom];
         if (isSand(S, i))
             S.CRITICAL_DEPTH = densityCriticalDepth(S, i);
         if (S.CRITICAL_DEPTH_OPTION > CriticalDepthOption::ByDensity)
             S.CRITICAL_DEPTH = S.USER_CRITICAL_DEPTH;
         if (knownUnits && S.CRITICAL_DEPTH >= kAbsent && S.SEG_BOTTOM[i] >= S.CRITICAL_DEPTH - kDepthTol)
-            S.SIGV_LIMITED[2 * i + 1] = stressAtCriticalDepth(S, n);
+            S.SIGV_LIMITED[pairIndex(i + 1).top] = stressAtCriticalDepth(S, n);
     }
 }
 

@@ -51,7 +51,7 @@ EndPair sandFriction(EngineState& S, int i)
     if (S.MethodTicked[Method::ApiRp2a] == Flag::On || k == 0)
         k = S.LOADING == Loading::Tension ? 0.6 : 1.25;
     const double t = std::tan(delta / kDegreesPerRadian57_2958);
-    return {k * S.SIGV_LIMITED[2 * i - 1] * t, k * S.SIGV_LIMITED[2 * i + 1] * t};
+    return {k * S.SIGV_LIMITED[pairIndex(i).top] * t, k * S.SIGV_LIMITED[pairIndex(i + 1).top] * t};
 }
 
 // Critical depth under option 1: the first sand or silt segment whose bottom
@@ -60,7 +60,7 @@ void searchCriticalDepth(EngineState& S, int i)
 {
     const double limit = units::ksf(englishOrBelow(S), 3.5);
     if (S.CRITICAL_DEPTH_OPTION == CriticalDepthOption::AtStressLimit && S.USER_CRITICAL_DEPTH < 1e-5 &&
-        tolerant::above(S.SIGV_ENDS[2 * i], limit, tolerant::relative(limit)))
+        tolerant::above(S.SIGV_ENDS[pairIndex(i).bottom], limit, tolerant::relative(limit)))
         S.USER_CRITICAL_DEPTH = S.SEG_BOTTOM[i];
 }
 
@@ -74,8 +74,8 @@ void segmentFrictions(EngineState& S)
         EndPair f;
         if (sand) {
             f = sandFriction(S, i);
-            S.USACE_PLUG_FRICTION[2 * i - 1] = f.top;
-            S.USACE_PLUG_FRICTION[2 * i] = f.bottom;
+            S.USACE_PLUG_FRICTION[pairIndex(i).top] = f.top;
+            S.USACE_PLUG_FRICTION[pairIndex(i).bottom] = f.bottom;
             searchCriticalDepth(S, i);
         }
         if (!sand || silt) {
@@ -84,11 +84,11 @@ void segmentFrictions(EngineState& S)
             f.top += alpha * c;
             f.bottom += alpha * c;
             // A silt segment hands its own end frictions to the plug step.
-            S.USACE_PLUG_FRICTION[2 * i - 1] = silt ? f.top : alpha * S.SEG_REMOLDED_STRENGTH[i];
-            S.USACE_PLUG_FRICTION[2 * i] = silt ? f.bottom : f.top;
+            S.USACE_PLUG_FRICTION[pairIndex(i).top] = silt ? f.top : alpha * S.SEG_REMOLDED_STRENGTH[i];
+            S.USACE_PLUG_FRICTION[pairIndex(i).bottom] = silt ? f.bottom : f.top;
         }
-        S.SEG_END_FRICTION[2 * i - 1] = f.top;
-        S.SEG_END_FRICTION[2 * i] = f.bottom;
+        S.SEG_END_FRICTION[pairIndex(i).top] = f.top;
+        S.SEG_END_FRICTION[pairIndex(i).bottom] = f.bottom;
     }
 }
 

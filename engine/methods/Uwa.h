@@ -1,4 +1,16 @@
 // UWA offshore method.
+//
+// CALC_UWA_CAPACITY
+//   Reads:  the segment table (SEG_*: soil type, friction angle, strengths, plasticity index, cone
+//           resistance, blow count, limit, side factor), the API default-limit flags of the soil
+//           rows, the CPT profile, SIGV_ENDS, the pile (OD, EID, PILE_END_FLAG, TL, ZFL),
+//           INCREMENT, LOADING, TENSION_FACTOR, SIDE_FACTOR_FLAG, METHOD_NOTES.
+//   Fills:  SEG_END_FRICTION, UWA_SEG_FRICTION_COPY (its plug-friction pair), UWA_TZ_SKIN, the
+//           shared node columns (as API RP-2A), the bottom entry of SIGV_ENDS of a clay segment
+//           (held at least 1e-10), and the per-method columns of its index (see CommonSteps.h).
+//   Index:  MethodIndex::Uwa.
+//   Manual: docs/technical/10-uwa.md, "Sand: side friction", "Limits";
+//           docs/technical/08-icp.md, "Clay and silt (also used by Fugro and UWA)".
 #pragma once
 
 #include "EngineState.h"

@@ -94,13 +94,15 @@ bool belowGround(const EngineState& S, int k) { return S.TZNODE_GROUND[static_ca
 
 void writeTzTables(EngineState& S)
 {
-    writeTzTableHeading(S);
+    const double lf = lengthFactor(S);
     int count = 0;
     for (int k = 1; k <= S.TZNODE_COUNT; ++k)
-        if (belowGround(S, k))
+        if (belowGround(S, k)) {
+            requireFiniteTzCurve(S, LoadSettlementWhat, S.TZNODE_GROUND[static_cast<size_t>(k)] / lf, k);
             ++count;
+        }
+    writeTzTableHeading(S);
     writePlotCount(S, count);
-    const double lf = lengthFactor(S);
     int n = 0;
     for (int k = 1; k <= S.TZNODE_COUNT; ++k)
         if (belowGround(S, k))

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "InputRead.h"
 #include "PlotData.h"
 #include "Tolerances.h"
 #include "UnitConversions.h"
@@ -245,6 +246,14 @@ double readCurve(const CurvePoints& xs, const CurvePoints& ys, double x)
         return ys[j];
     const double h = xs[j] - xs[j - 1];
     return h > 0 ? ys[j - 1] + (x - xs[j - 1]) * (ys[j] - ys[j - 1]) / h : ys[j];
+}
+
+void requireFiniteTzCurve(const EngineState& S, std::string_view what, double depth, int k)
+{
+    const CurvePoints& t = S.TZCURVE_T[static_cast<size_t>(k)];
+    const CurvePoints& z = S.TZCURVE_Z[static_cast<size_t>(k)];
+    for (int j = 1; j <= TZ_CURVE_POINTS; ++j)
+        REQUIRE_FINITE(S, what, depth, {depth, t[j], z[j]});
 }
 
 void writeTzTableHeading(EngineState& S)

@@ -4,6 +4,8 @@
 // shared by the load-settlement section and the t-z verification.
 #pragma once
 
+#include <string_view>
+
 #include "EngineRules.h"
 #include "PiApproximations.h"
 
@@ -66,6 +68,9 @@ void BUILD_TIP_CURVE(EngineState& S);
 // last point the last value.
 double readCurve(const CurvePoints& xs, const CurvePoints& ys, double x);
 
+// Stops the run (status 1, naming `what` and `depth`) unless every point (t, z) of
+// curve k is a finite number; called for every curve before a t-z table is begun.
+void requireFiniteTzCurve(const EngineState& S, std::string_view what, double depth, int k);
 // The two heading lines of a t-z table (report).
 void writeTzTableHeading(EngineState& S);
 // Header row of curve `number` at `depth` and its 10 rows (t, z) of curve k,

@@ -8,6 +8,8 @@
 namespace veldo {
 namespace {
 
+constexpr std::string_view TzVerificationWhat = "t-z VERIFICATION";
+
 // A user depth (ft or m below the ground) inside the soil profile.
 bool inSoilRange(const EngineState& S, double depth)
 {
@@ -18,14 +20,7 @@ bool inSoilRange(const EngineState& S, double depth)
 
 } // namespace
 
-void TZ_VERIFICATION(EngineState& S)
-{
-    S.report.write("/,/,16X,'*************************************************',/,"
-                   "16X,'* COMPUTE INTERNALLY-GENERATED LOAD-TRANSFER    *',/,"
-                   "16X,'* (t-z) CURVES FOR VERIFICATION                 *',/,"
-                   "16X,'*************************************************',/,/");
-    PRINT_TZ_CURVES(S, 1);
-}
+void TZ_VERIFICATION(EngineState& S) { PRINT_TZ_CURVES(S, 1); }
 
 void PRINT_TZ_CURVES(EngineState& S, int printSwitch)
 {
@@ -53,6 +48,13 @@ void PRINT_TZ_CURVES(EngineState& S, int printSwitch)
     }
     if (printSwitch != 1)
         return;
+    for (int i = 1; i <= m; ++i)
+        if (inRange[static_cast<size_t>(i)])
+            requireFiniteTzCurve(S, TzVerificationWhat, S.TZ_DEPTHS[static_cast<size_t>(i)], i);
+    S.report.write("/,/,16X,'*************************************************',/,"
+                   "16X,'* COMPUTE INTERNALLY-GENERATED LOAD-TRANSFER    *',/,"
+                   "16X,'* (t-z) CURVES FOR VERIFICATION                 *',/,"
+                   "16X,'*************************************************',/,/");
     writeTzTableHeading(S);
     writePlotCount(S, count);
     for (int i = 1; i <= m; ++i) {

@@ -10,37 +10,11 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 
+#include "MethodIndex.h"
 #include "SegmentStorage.h"
 
 namespace veldo {
-
-// Current-method index: a method's column in the per-method result arrays (the
-// order the methods were added to the engine, not the design method number).
-namespace MethodIndex {
-inline constexpr int None = 0; // no method (a column no method fills)
-inline constexpr int Fhwa = 1;
-inline constexpr int Usace = 2;
-inline constexpr int RevisedLambda = 3;
-inline constexpr int ApiRp2a = 4;
-inline constexpr int Ngi = 5;
-inline constexpr int IcpMtd = 6;
-inline constexpr int Fugro = 7;
-inline constexpr int Uwa = 8;
-inline constexpr int General = 9; // the user's unit skin friction and end bearing
-inline constexpr int First = Fhwa;
-inline constexpr int Last = General;
-// NGI, ICP/MTD, Fugro and UWA: the CPT-based offshore rules.
-constexpr bool IsOffshore(int index) { return index >= Ngi && index <= Uwa; }
-// The method's short name in report lines that name it.
-constexpr std::string_view ReportName(int index)
-{
-    constexpr std::array<std::string_view, Last + 1> names{"",    "FHWA",    "ARMY CORPS", "LAMBDA 2", "API RP-2A",
-                                                           "NGI", "ICP/MTD", "FUGRO",      "UWA",      "GENERAL"};
-    return index >= First && index <= Last ? names[static_cast<size_t>(index)] : std::string_view();
-}
-} // namespace MethodIndex
 
 // What carries the tip at a node (PLUG_FLAG).
 namespace PlugControl {
@@ -49,11 +23,10 @@ inline constexpr int AnnulusAndPlug = 2; // annulus and plug friction; the table
 } // namespace PlugControl
 
 inline constexpr int MAX_NODES = MAX_SEGMENTS + 1;          // nodes 0..500
-inline constexpr int METHOD_COLUMNS = 10;                   // index 1..9 (0 unused)
 using NodeArray = std::array<double, MAX_NODES + 1>;        // 0..501 (one spare)
 using PairArray = std::array<double, 2 * MAX_SEGMENTS + 2>; // 0..1001
-using MethodNodeColumns = std::array<NodeArray, METHOD_COLUMNS>;
-using MethodPairColumns = std::array<PairArray, METHOD_COLUMNS>;
+using MethodNodeColumns = PerMethod<NodeArray>;
+using MethodPairColumns = PerMethod<PairArray>;
 
 struct CommonStorage {
     // ---- Node arrays shared by the side-friction routines (overwritten by each method).
@@ -74,7 +47,6 @@ struct CommonStorage {
     // ---- Pairs of the common steps.
     PairArray UNIT_BEARING_ENDS{};        // unit end bearing q
     PairArray ANNULUS_TIP_ENDS{};         // q (or cone resistance) x annulus area
-    PairArray INNER_FRICTION_ENDS{};      // unit friction between plug and inside wall
     PairArray PLUG_TIP_ENDS{};            // annulus force + accumulated inner friction
     PairArray FULL_TIP_ENDS{};            // q x full tip area
     PairArray PLUG_FRICTION_CUMULATIVE{}; // entries 0..2n: inner friction from the head
@@ -84,15 +56,11 @@ struct CommonStorage {
     NodeArray TIP_AVERAGED{};  // full-section tip averaged over +-1.5 OD, limited (tension: W)
     NodeArray TIP_RESULT{};    // end bearing of node k (tension: self weight), unfactored
     // PlugControl of node k: what carries the tip.
-    std::array<std::array<int, MAX_NODES + 1>, METHOD_COLUMNS> PLUG_FLAG{};
+    PerMethod<std::array<int, MAX_NODES + 1>> PLUG_FLAG{};
 
     // Saved critical stresses of the USACE end-bearing rule (kept for the run).
     double USACE_S15 = 0;
     double USACE_S20 = 0;
-
-    // Copies of TIP_RESULT the common steps make for the methods that want them.
-    NodeArray FHWA_END_BEARING{};  // index 1
-    NodeArray USACE_END_BEARING{}; // index 2
 
     // ---- General method (index 9).
     NodeArray GENERAL_SKIN_CUMULATIVE{}; // factored (and in tension reduced) side friction
@@ -111,12 +79,12 @@ struct CommonStorage {
 
     // ---- Load-settlement input: the printed points of the selected method
     // (rows r = 1..LS_POINT_COUNT, in depth order; the last row is the tip).
-    int LS_METHOD_INDEX = 0;                  // current-method index of the selected method
-    int LS_POINT_COUNT = 0;                   // nRows
-    std::array<int, MAX_NODES + 1> LS_NODE{}; // node k of row r
-    NodeArray LS_DEPTH{};                     // k * INCREMENT
-    NodeArray LS_SKIN{};                      // METHOD_TZ_SKIN of the selected method at node k
-    NodeArray LS_TIP{};                       // METHOD_TIP at node k; METHOD_END_BEARING when SIDE_FACTOR_FLAG is 1
+    MethodIndex LS_METHOD_INDEX = MethodIndex::None; // current-method index of the selected method
+    int LS_POINT_COUNT = 0;                          // nRows
+    std::array<int, MAX_NODES + 1> LS_NODE{};        // node k of row r
+    NodeArray LS_DEPTH{};                            // k * INCREMENT
+    NodeArray LS_SKIN{};                             // METHOD_TZ_SKIN of the selected method at node k
+    NodeArray LS_TIP{}; // METHOD_TIP at node k; METHOD_END_BEARING when SIDE_FACTOR_FLAG is 1
 };
 
 } // namespace veldo

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "InputCodes.h"
+#include "MethodIndex.h"
 #include "TextOut.h"
 
 namespace veldo {
@@ -17,7 +18,7 @@ struct RunStorage {
     int RESERVED_INT = 0;
     std::string INPUT_PATH, OUTPUT_PATH, PLOT_PATH, CPT_PATH; // 255 characters each, blank-padded
     int PASS = 1;                                             // 1 or 2
-    int CURRENT_METHOD = 1;                                   // column of the per-method result arrays (1..9)
+    MethodIndex CURRENT_METHOD = MethodIndex::Fhwa;           // column of the per-method result arrays
     int GENERAL_ONCE = 0;                                     // one-shot flag of the general method
 
     // Unit labels of the report (SET_UNIT_LABELS): three characters each, the

@@ -26,17 +26,48 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <memory>
+#include <mutex>
+#include <stop_token>
+#include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace veldo::test {
+
+// Releases a reader blocked on a pipe after a wait far above any answer (which comes
+// at once): the pipe is opened for writing and closed, so the read ends and the test
+// fails instead of hanging.
+class TPipeWatchdog {
+public:
+    explicit TPipeWatchdog(const QString& pipe)
+        : thread_([path = QFile::encodeName(pipe)](const std::stop_token& stop) {
+              std::mutex mutex;
+              std::unique_lock lock(mutex);
+              std::condition_variable_any().wait_for(lock, stop, std::chrono::seconds(20), [] { return false; });
+              if (stop.stop_requested())
+                  return;
+              ADD_FAILURE() << "the program waited on " << path.constData();
+              ::close(::open(path.constData(), O_WRONLY | O_NONBLOCK));
+          })
+    {
+    }
+
+private:
+    std::jthread thread_;
+};
 
 // Answers the Open and Save As dialogs from queues (Cancel when a queue is empty)
 // and keeps the titles, folders and file names they were shown with.
@@ -331,6 +362,21 @@ inline void TypeOver(QWidget& field, const QString& text)
     if (text.isEmpty())
         QTest::keyClick(&field, Qt::Key_Delete);
     QTest::keyClicks(&field, text); // the first key replaces the selection
+}
+
+// A grid cell clicked and typed into as the user does: the first key opens the cell's
+// edit box, which takes the keys after it (keys sent to the grid itself after the
+// first would be lost). The edit box stays open.
+inline void TypeIntoCell(QTableWidget& grid, int row, int column, const QString& text)
+{
+    ActivateByClick(grid);
+    const QRect cell = grid.visualRect(grid.model()->index(row, column));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+    for (const QChar c : text) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, c.toLatin1());
+    }
 }
 
 // Types over a field and leaves it with Tab (or confirms it with Return).

@@ -3,6 +3,7 @@
 // settings, menu and toolbar enabling, the launchers behind the menus, and runs and
 // saves that fail without showing old results or losing anything.
 #include "Main.h"
+#include "MainSettings.h"
 #include "MainTestSupport.h"
 #include "Messages.h"
 #include "SafeWrite.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -23,6 +25,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace veldo {
 namespace {
@@ -394,6 +398,79 @@ TEST_F(MainFormTest, AnUnreadableSettingsFileIsKeptAndReported)
     form_.reset();
     Start(); // a readable file: nothing more to say
     EXPECT_EQ(messages_->Texts().size(), 1u);
+}
+
+// A settings file that is no regular file (a pipe, or a link to one) is never opened,
+// which would wait for ever: it is moved aside unread and the user is told once. When
+// it cannot be moved (its ".unreadable" name is taken by a folder that is not empty),
+// it stays in place, unopened, and the session's settings are not saved.
+TEST_F(MainFormTest, ASettingsFileThatIsNoRegularFileIsNeverOpened)
+{
+    const QString kept = SettingsFile() + QStringLiteral(".unreadable");
+    const auto notRegular = [&](const QString& rest) {
+        return "The settings file could not be read:\r" + SettingsFile() +
+               "\rIt is not a regular file (a pipe, a device or the like)" + rest;
+    };
+    ASSERT_EQ(::mkfifo(QFile::encodeName(SettingsFile()).constData(), 0600), 0);
+    {
+        const test::TPipeWatchdog watchdog(SettingsFile());
+        Start();
+        EXPECT_TRUE(form_->isVisible());
+        EXPECT_EQ(messages_->Texts(), std::vector<QString>{notRegular(". It is kept as " + kept +
+                                                                      "; the program starts with new settings.")});
+        EXPECT_FALSE(QFileInfo(kept).isFile());
+        EXPECT_TRUE(QFileInfo(kept).exists()); // the pipe itself, renamed
+        EXPECT_FALSE(QFileInfo::exists(SettingsFile()));
+    }
+
+    // A link to a pipe: the link is what is moved; the pipe stays where it is.
+    form_.reset();
+    messages_->Clear();
+    const QString pipe = Path(QStringLiteral("elsewhere.fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(pipe, SettingsFile()));
+    {
+        const test::TPipeWatchdog watchdog(pipe);
+        Start();
+        EXPECT_EQ(messages_->Texts(), std::vector<QString>{notRegular(". It is kept as " + kept +
+                                                                      "; the program starts with new settings.")});
+        EXPECT_EQ(QFileInfo(kept).symLinkTarget(), pipe);
+        EXPECT_TRUE(QFileInfo::exists(pipe));
+    }
+
+    form_.reset();
+    messages_->Clear();
+    QFile::remove(kept);
+    ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("VELDO.ini.unreadable/old")));
+    ASSERT_TRUE(QFile::link(pipe, SettingsFile()));
+    {
+        const test::TPipeWatchdog watchdog(pipe);
+        Start();
+        EXPECT_EQ(messages_->Texts(),
+                  std::vector<QString>{notRegular(
+                      " and could not be moved; the program starts with new settings, which are not saved.")});
+        ChooseExit(); // writes no settings into the pipe
+        EXPECT_FALSE(form_->isVisible());
+        EXPECT_EQ(QFileInfo(SettingsFile()).symLinkTarget(), pipe);
+    }
+}
+
+// Without a file of its own the program uses the user's settings file, found without
+// opening it: the file QSettings itself names for "Brislo" / "VELDO".
+TEST(MainSettingsTest, TheUserSettingsFileIsTheOneQSettingsNames)
+{
+    const QTemporaryDir config;
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    const QString named =
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Brislo"), QStringLiteral("VELDO"))
+            .fileName();
+    EXPECT_EQ(TMainSettings().IniPath(), named);
+    EXPECT_EQ(named, config.path() + QStringLiteral("/Brislo/VELDO.ini"));
+    if (before.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", before);
 }
 
 TEST_F(MainFormTest, UnitsAndPileShapeMarkTheProjectModified)

@@ -255,10 +255,7 @@ protected:
                 gridColumn += table().Column(c).visible ? 1 : 0;
             const QString typed =
                 FormatEntryValue(false, EvaluateEntry(table().Column(column).AsText(0).toStdString()) + 2);
-            const QRect cell = grid.visualRect(grid.model()->index(0, gridColumn));
-            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
-            for (const QChar c : typed)
-                QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+            test::TypeIntoCell(grid, 0, gridColumn, typed);
             ClickButton(3);
             ASSERT_TRUE(Refusals().empty()) << column << " " << Refusals().front().toStdString();
             Reopen();

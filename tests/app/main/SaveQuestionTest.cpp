@@ -119,10 +119,12 @@ TEST_F(SaveQuestionTest, TableEditorCellsMarkOnlyChangedValues)
     EXPECT_TRUE(form_->DeactivateActiveChild());
     EXPECT_FALSE(form_->IsModified());
 
-    QTest::keyClicks(grid, QStringLiteral("77"));
-    QTest::keyClick(grid->focusWidget(), Qt::Key_Return);
+    // Clicked again, the selected cell takes the keys typed at once after the click.
+    test::TypeIntoCell(*grid, 0, 1, QStringLiteral("77"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_TRUE(form_->DeactivateActiveChild());
     EXPECT_TRUE(form_->IsModified());
+    EXPECT_EQ(form_->Tables().D().VisibleColumn(1).AsText(0), QStringLiteral("77"));
     messages_->QueueAnswer(TMessageAnswer::Cancel);
     EXPECT_FALSE(CloseMainWindow());
     EXPECT_TRUE(Asked());

@@ -14,15 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <stop_token>
-#include <thread>
-
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace veldo {
 namespace {
@@ -47,28 +39,6 @@ void WriteText(const QString& path, const QByteArray& text)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(text);
 }
-
-// Releases a reader blocked on a pipe after a wait far above any answer (which comes
-// at once): the pipe is opened for writing and closed, so the read ends and the test
-// fails instead of hanging.
-class TPipeWatchdog {
-public:
-    explicit TPipeWatchdog(const QString& pipe)
-        : thread_([path = QFile::encodeName(pipe)](const std::stop_token& stop) {
-              std::mutex mutex;
-              std::unique_lock lock(mutex);
-              std::condition_variable_any().wait_for(lock, stop, std::chrono::seconds(20), [] { return false; });
-              if (stop.stop_requested())
-                  return;
-              ADD_FAILURE() << "the program waited on " << path.constData();
-              ::close(::open(path.constData(), O_WRONLY | O_NONBLOCK));
-          })
-    {
-    }
-
-private:
-    std::jthread thread_;
-};
 
 class SharedProjectTest : public test::TMainWindowTest {
 protected:
@@ -180,7 +150,7 @@ TEST_F(SharedProjectTest, PipesAreRefusedByEveryWayOfOpeningWithoutWaiting)
     const QString pipe = Path(QStringLiteral("pipe.vd7d"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     {
-        const TPipeWatchdog watchdog(pipe);
+        const test::TPipeWatchdog watchdog(pipe);
         form_ = StartOther(dialogs_, {pipe}); // the command line
         dialogs_.openAnswers.push_back(TOpenChoice{pipe, 1});
         ASSERT_TRUE(Choose("FileMenu", "FileOpen"));
@@ -198,7 +168,7 @@ TEST_F(SharedProjectTest, PipesAreRefusedByEveryWayOfOpeningWithoutWaiting)
     QFile::remove(cpt);
     ASSERT_EQ(::mkfifo(QFile::encodeName(cpt).constData(), 0600), 0);
     {
-        const TPipeWatchdog watchdog(cpt);
+        const test::TPipeWatchdog watchdog(cpt);
         ASSERT_TRUE(Choose("FileMenu", "FileRecent1"));
     }
     EXPECT_EQ(messages_->Texts(), std::vector<QString>{NotRegular(cpt)});

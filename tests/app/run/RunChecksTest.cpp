@@ -40,12 +40,7 @@ protected:
     // A cell of the open table editor clicked, typed into and left with Tab.
     static void TypeIntoCell(TTableForm& editor, int row, int column, const QString& text)
     {
-        QTableWidget& grid = *editor.Grid();
-        const QRect cell = grid.visualRect(grid.model()->index(row, column));
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
-        // The first key opens the cell's edit box, which takes the keys after it.
-        for (const QChar c : text)
-            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        test::TypeIntoCell(*editor.Grid(), row, column, text);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
 };

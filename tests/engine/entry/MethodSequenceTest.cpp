@@ -24,16 +24,16 @@ std::unique_ptr<EngineState> tableCase(int loading)
     S->PRINT_STEP = 5;
     S->LOADING = loading;
     for (int k = 0; k <= 22; ++k) {
-        S->METHOD_SKIN[4][k] = k;
-        S->METHOD_END_BEARING[4][k] = 0.5 * k;
-        S->METHOD_ULTIMATE[4][k] = 1.5 * k;
-        S->PLUG_FLAG[4][k] = 1;
+        S->METHOD_SKIN[MethodIndex::ApiRp2a][k] = k;
+        S->METHOD_END_BEARING[MethodIndex::ApiRp2a][k] = 0.5 * k;
+        S->METHOD_ULTIMATE[MethodIndex::ApiRp2a][k] = 1.5 * k;
+        S->PLUG_FLAG[MethodIndex::ApiRp2a][k] = 1;
     }
-    S->METHOD_SKIN[4][5] = 12.345;
-    S->METHOD_END_BEARING[4][5] = 6.78;
-    S->METHOD_ULTIMATE[4][5] = 19.125;
-    S->METHOD_UNIT_FRICTION[4][5] = 0.4567;
-    S->PLUG_FLAG[4][5] = 2;
+    S->METHOD_SKIN[MethodIndex::ApiRp2a][5] = 12.345;
+    S->METHOD_END_BEARING[MethodIndex::ApiRp2a][5] = 6.78;
+    S->METHOD_ULTIMATE[MethodIndex::ApiRp2a][5] = 19.125;
+    S->METHOD_UNIT_FRICTION[MethodIndex::ApiRp2a][5] = 0.4567;
+    S->PLUG_FLAG[MethodIndex::ApiRp2a][5] = 2;
     return S;
 }
 
@@ -103,7 +103,7 @@ TEST_F(CapacityTable, CompressionLayoutAndPlugMarker)
 TEST_F(CapacityTable, TensionHeadingsAndGeneralTitle)
 {
     auto S = tableCase(1);
-    S->METHOD_SKIN[9] = S->METHOD_SKIN[4];
+    S->METHOD_SKIN[MethodIndex::General] = S->METHOD_SKIN[MethodIndex::ApiRp2a];
     const auto r = printTable(*S, 5);
     EXPECT_EQ(r[3], std::string(29, ' ') + std::string(18, '*'));
     EXPECT_EQ(r[4], std::string(29, ' ') + "* GENERAL METHOD *");
@@ -146,13 +146,13 @@ TEST(MethodSequence, LoadSettlementInputTakesThePrintedPointsOfTheSelectedMethod
 {
     auto S = tableCase(0);
     for (int k = 0; k <= 22; ++k) {
-        S->METHOD_TZ_SKIN[4][k] = 2.0 * k;
-        S->METHOD_TIP[4][k] = 10.0 + k;
-        S->METHOD_END_BEARING[4][k] = 0.5 * (10.0 + k); // end-bearing factor 0.5
+        S->METHOD_TZ_SKIN[MethodIndex::ApiRp2a][k] = 2.0 * k;
+        S->METHOD_TIP[MethodIndex::ApiRp2a][k] = 10.0 + k;
+        S->METHOD_END_BEARING[MethodIndex::ApiRp2a][k] = 0.5 * (10.0 + k); // end-bearing factor 0.5
     }
     S->SELECTED_METHOD = 4;
     COPY_LOAD_SETTLEMENT_INPUT(*S);
-    EXPECT_EQ(S->LS_METHOD_INDEX, 4);
+    EXPECT_EQ(S->LS_METHOD_INDEX, MethodIndex::ApiRp2a);
     ASSERT_EQ(S->LS_POINT_COUNT, 6);
     EXPECT_EQ(S->LS_NODE[2], 5);
     EXPECT_DOUBLE_EQ(S->LS_DEPTH[6], 22.0);
@@ -164,7 +164,7 @@ TEST(MethodSequence, LoadSettlementInputTakesThePrintedPointsOfTheSelectedMethod
     // The user method (5) reads column 9.
     S->SELECTED_METHOD = 5;
     COPY_LOAD_SETTLEMENT_INPUT(*S);
-    EXPECT_EQ(S->LS_METHOD_INDEX, 9);
+    EXPECT_EQ(S->LS_METHOD_INDEX, MethodIndex::General);
 }
 
 namespace {
@@ -256,7 +256,7 @@ protected:
         auto state = std::make_unique<EngineState>();
         EngineState& S = *state;
         S.RESULTS_FINAL = [this, &S](int method) {
-            const auto& column = S.METHOD_END_BEARING[static_cast<size_t>(methodIndexOf(method))];
+            const auto& column = S.METHOD_END_BEARING[methodIndexOf(method)];
             printedBearing[static_cast<size_t>(method)].assign(column.begin(), column.end());
         };
         std::istringstream noConsole;

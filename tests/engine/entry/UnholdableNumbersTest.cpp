@@ -114,5 +114,38 @@ TEST_F(UnholdableNumbersTest, AResultThatIsNoFiniteNumberStopsTheRunBeforeItsTab
     EXPECT_EQ(readFile("job.vd7p"), "");
 }
 
+// The user method alone, English, 12 in pile 15 ft long, a unit side friction of
+// 1e308 psf: the skin friction at node k is k x 1e308 psf x pi x 1 ft x 1 ft / 1000 =
+// k x 3.14e305 kips, finite to the tip, so the capacity table is written. The t-z
+// curves take the unit side resistance in psi from the slope of that skin
+// (3.14e305 kips/ft) x 1000 / 12 in / 12 / pi: the product with 1000 (3.14e308) is
+// beyond the largest double (1.797e308), so no curve below the ground is finite. The
+// run stops before the first t-z table, naming the load-settlement analysis and the
+// depth of the first curve, the ground surface; none of the tables reaches the report
+// or the plot-data file.
+TEST_F(UnholdableNumbersTest, ATzCurveThatIsNoFiniteNumberStopsTheRunBeforeItsTable)
+{
+    ProjectBuilder p;
+    p.tl = 15;
+    p.layers[0].bottom = 20;
+    p.layers[0].userFriction = 1e308;
+    p.ticked = {0, 0, 0, 0, 1, 0, 0, 0, 0};
+    p.selected = 5;
+    EXPECT_EQ(run(p.text()), 1);
+    EXPECT_EQ(lastLines(2), "          COMPUTATION DOES NOT PROCEED BECAUSE THE LOAD-SETTLEMENT ANALYSIS RESULT AT THE "
+                            "DEPTH 0.00 FT.\n"
+                            "          IS NOT A FINITE NUMBER: CHECK THE INPUT FOR VALUES TOO LARGE OR TOO SMALL\n");
+    const std::string report = readFile("job.vd7o");
+    EXPECT_NE(report.find("* GENERAL METHOD *"), std::string::npos);
+    EXPECT_EQ(report.find("T-Z CURVE   NO. OF"), std::string::npos);
+    EXPECT_EQ(readFile("job.vd7p"), "");
+    // A tenth of it (the product 3.14e307) gives finite curves, which are written: t up
+    // to 1e307 psf / 144 = 6.944e304 psi at a movement of 0.1 in (the run stops later,
+    // in the load-distribution rows).
+    p.layers[0].userFriction = 1e307;
+    EXPECT_EQ(run(p.text()), 1);
+    EXPECT_NE(readFile("job.vd7o").find("0.6944+305      0.1000E+00"), std::string::npos);
+}
+
 } // namespace
 } // namespace veldo::test

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "CommonSteps.h"
 #include "EngineTestSupport.h"
 #include "InputRead.h"
 #include "RunDriver.h"
@@ -284,7 +285,7 @@ protected:
         Results r;
         S.RESULTS_FINAL = [&S, &r](int method) {
             const auto m = static_cast<size_t>(method);
-            const auto col = static_cast<size_t>(methodIndex(method));
+            const MethodIndex col = methodIndexOf(method);
             const auto n = static_cast<size_t>(std::floor(S.TL / S.INCREMENT + 1e-6)) + 1;
             r.skin[m].assign(S.METHOD_SKIN[col].begin(), S.METHOD_SKIN[col].begin() + n);
             r.bearing[m].assign(S.METHOD_END_BEARING[col].begin(), S.METHOD_END_BEARING[col].begin() + n);
@@ -308,12 +309,6 @@ protected:
     // What differs between a project's English run and the run of its SI twin
     // (after the comparison of the runs, below).
     std::string differences(const Project& en);
-
-    static int methodIndex(int designMethod)
-    {
-        static constexpr int kIndex[] = {0, 1, 2, 3, 4, 9, 5, 6, 7, 8};
-        return kIndex[designMethod];
-    }
 };
 
 // Values of one column agree to 1e-4 relative where they reach 2 % of the

@@ -70,7 +70,7 @@ protected:
 
     void checkMethod(const EngineState& S, const MethodKeys& m)
     {
-        const auto col = static_cast<size_t>(methodIndexOf(m.designMethod));
+        const MethodIndex col = methodIndexOf(m.designMethod);
         const auto tip = static_cast<size_t>(lastNode(S));
         const std::string p = m.prefix;
         check(p + ".f", S.METHOD_UNIT_FRICTION[col][tip]);
@@ -120,9 +120,9 @@ TEST_F(WorkedExampleTest, ClassicMethodsAndUserMethodInEnglishUnits)
                                 MethodKeys{"api", 4}, MethodKeys{"user", 5}})
         checkMethod(*S, m);
     // Intermediate values of the hand calculations.
-    check("api.skin5", S->METHOD_SKIN[4][1]);
-    check("lambda.skin5", S->METHOD_SKIN[3][1]);
-    check("fhwa.f5", S->METHOD_UNIT_FRICTION[1][1]);
+    check("api.skin5", S->METHOD_SKIN[MethodIndex::ApiRp2a][1]);
+    check("lambda.skin5", S->METHOD_SKIN[MethodIndex::RevisedLambda][1]);
+    check("fhwa.f5", S->METHOD_UNIT_FRICTION[MethodIndex::Fhwa][1]);
 }
 
 TEST_F(WorkedExampleTest, OffshoreMethodsInSiUnits)
@@ -131,9 +131,9 @@ TEST_F(WorkedExampleTest, OffshoreMethodsInSiUnits)
     for (const MethodKeys& m :
          {MethodKeys{"ngi", 6}, MethodKeys{"icp", 7}, MethodKeys{"fugro", 8}, MethodKeys{"uwa", 9}})
         checkMethod(*S, m);
-    check("icp.f5", S->METHOD_UNIT_FRICTION[6][1]);
-    check("fugro.f5", S->METHOD_UNIT_FRICTION[7][1]);
-    check("uwa.f5", S->METHOD_UNIT_FRICTION[8][1]);
+    check("icp.f5", S->METHOD_UNIT_FRICTION[MethodIndex::IcpMtd][1]);
+    check("fugro.f5", S->METHOD_UNIT_FRICTION[MethodIndex::Fugro][1]);
+    check("uwa.f5", S->METHOD_UNIT_FRICTION[MethodIndex::Uwa][1]);
 }
 
 TEST_F(WorkedExampleTest, LoadSettlementOfTheApiMethod)

@@ -153,11 +153,11 @@ TEST(PlotData, RowsNeverHoldAsterisks)
 {
     auto S = std::make_unique<EngineState>();
     S->INCREMENT = 1;
-    S->METHOD_SKIN[4][3] = 123456789.0;
-    S->METHOD_ULTIMATE[4][3] = -123456789.0;
+    S->METHOD_SKIN[MethodIndex::ApiRp2a][3] = 123456789.0;
+    S->METHOD_ULTIMATE[MethodIndex::ApiRp2a][3] = -123456789.0;
     std::string path = ::testing::TempDir() + "veldo_plot_widen.txt";
     S->plot.open(path);
-    WRITE_PLOT_ROW(*S, 4, 3);
+    WRITE_PLOT_ROW(*S, MethodIndex::ApiRp2a, 3);
     S->plot.close();
     std::ifstream in(path);
     std::string line;

@@ -48,9 +48,9 @@ std::unique_ptr<EngineState> tableState()
     S->LEN_LABEL = "FT.";
     S->FORCE_LABEL = "KIP";
     for (int k = 0; k <= 10; ++k) {
-        S->METHOD_ULTIMATE[1][k] = k * 10.25;
-        S->METHOD_ULTIMATE[2][k] = k * 20.5;
-        S->METHOD_ULTIMATE[3][k] = k * 100.05;
+        S->METHOD_ULTIMATE[MethodIndex::Fhwa][k] = k * 10.25;
+        S->METHOD_ULTIMATE[MethodIndex::Usace][k] = k * 20.5;
+        S->METHOD_ULTIMATE[MethodIndex::RevisedLambda][k] = k * 100.05;
     }
     return S;
 }

@@ -45,7 +45,7 @@ TEST(Api, ClayByHandEnglish)
 {
     auto S = clayCase();
     CALC_API_CAPACITY(*S);
-    COMMON_STEPS(*S, 4);
+    COMMON_STEPS(*S, MethodIndex::ApiRp2a);
     // Segment 20 (19..20 ft): sigma'v(bottom) = 20 x 0.025 = 0.5 ksf, psi = 1/0.5 = 2 > 1,
     // alpha = 0.5 / 2^0.25 = 0.420448; f = alpha x su.
     EXPECT_NEAR(S->SEG_END_FRICTION[39], 0.420448, 1e-6);
@@ -58,13 +58,13 @@ TEST(Api, ClayByHandEnglish)
     EXPECT_NEAR(S->NODE_UNIT_FRICTION[0], 0.198818, 1e-6);
     // Skin at 20 ft: sum over k = 1..20 of (f(k-1) + f(k))/2 x P x 1 ft, f(k) = 0.5 (k/40)^0.25,
     // P = 3.14159 x 24/12 = 6.28318 ft: 42.49507 kips.
-    EXPECT_NEAR(S->METHOD_SKIN[4][20], 42.49507, 1e-4);
+    EXPECT_NEAR(S->METHOD_SKIN[MethodIndex::ApiRp2a][20], 42.49507, 1e-4);
     EXPECT_NEAR(S->SKIN_CUMULATIVE[20], 42.49507, 1e-4);
     // End bearing: q = 9 su = 9 ksf over the full area 0.7853975 x 2^2 = 3.14159 ft2: 28.27431 kips.
     EXPECT_NEAR(S->UNIT_BEARING_ENDS[40], 9.0, 1e-12);
-    EXPECT_NEAR(S->METHOD_END_BEARING[4][20], 28.27431, 1e-4);
-    EXPECT_NEAR(S->METHOD_ULTIMATE[4][20], 70.76938, 1e-4);
-    EXPECT_EQ(S->PLUG_FLAG[4][20], 1);
+    EXPECT_NEAR(S->METHOD_END_BEARING[MethodIndex::ApiRp2a][20], 28.27431, 1e-4);
+    EXPECT_NEAR(S->METHOD_ULTIMATE[MethodIndex::ApiRp2a][20], 70.76938, 1e-4);
+    EXPECT_EQ(S->PLUG_FLAG[MethodIndex::ApiRp2a][20], 1);
 }
 
 TEST(Api, ClayAlphaBandsAndSilt)
@@ -114,14 +114,14 @@ TEST(Api, SandByHandWithDefaultLimit)
     EXPECT_NEAR(S->NODE_UNIT_FRICTION[10], 0.12 * 10 * std::tan(27.5 / 57.2958), 1e-9);
     EXPECT_NEAR(S->NODE_FRICTION_LIMIT[30], 1.85, 1e-12);
     EXPECT_NEAR(S->NODE_UNIT_FRICTION_LIMITED[40], 1.85, 1e-12);
-    EXPECT_NEAR(S->METHOD_SKIN[4][10], 9.812445, 1e-5);
-    EXPECT_NEAR(S->METHOD_SKIN[4][20], 39.249781, 1e-5);
-    EXPECT_NEAR(S->METHOD_SKIN[4][30], 88.312008, 1e-5);
-    EXPECT_NEAR(S->METHOD_SKIN[4][40], 146.431423, 1e-5);
+    EXPECT_NEAR(S->METHOD_SKIN[MethodIndex::ApiRp2a][10], 9.812445, 1e-5);
+    EXPECT_NEAR(S->METHOD_SKIN[MethodIndex::ApiRp2a][20], 39.249781, 1e-5);
+    EXPECT_NEAR(S->METHOD_SKIN[MethodIndex::ApiRp2a][30], 88.312008, 1e-5);
+    EXPECT_NEAR(S->METHOD_SKIN[MethodIndex::ApiRp2a][40], 146.431423, 1e-5);
     // The default limit is API's own: the typed 9999 limits no other rule.
     EXPECT_DOUBLE_EQ(S->SEG_MAX_UNIT_FRICTION[35], 9999999.0);
     // Plot column: the limited unit friction.
-    EXPECT_NEAR(S->METHOD_UNIT_FRICTION[4][40], 1.85, 1e-12);
+    EXPECT_NEAR(S->METHOD_UNIT_FRICTION[MethodIndex::ApiRp2a][40], 1.85, 1e-12);
 }
 
 TEST(Api, SandWithoutDefaultLimitUsesTypedValue)
@@ -130,7 +130,7 @@ TEST(Api, SandWithoutDefaultLimitUsesTypedValue)
     CALC_API_CAPACITY(*S);
     EXPECT_DOUBLE_EQ(S->NODE_FRICTION_LIMIT[30], 9.999);
     // Unlimited: sum of trapezoids of 0.062468 z x P = 0.062468 x 40^2 / 2 x 3.14159.
-    EXPECT_NEAR(S->METHOD_SKIN[4][40], 0.12 * std::tan(27.5 / 57.2958) * 800 * 3.14159, 1e-6);
+    EXPECT_NEAR(S->METHOD_SKIN[MethodIndex::ApiRp2a][40], 0.12 * std::tan(27.5 / 57.2958) * 800 * 3.14159, 1e-6);
 }
 
 TEST(Api, SandSiMatchesEnglish)
@@ -151,7 +151,9 @@ TEST(Api, SandSiMatchesEnglish)
     CALC_API_CAPACITY(*en);
     EXPECT_NEAR(si->NODE_FRICTION_LIMIT[30], 88.5, 1e-9);
     for (int k : {10, 20, 30, 40})
-        EXPECT_NEAR(si->METHOD_SKIN[4][k] / (en->METHOD_SKIN[4][k] * 4.44822), 1.0, 0.002) << k;
+        EXPECT_NEAR(si->METHOD_SKIN[MethodIndex::ApiRp2a][k] / (en->METHOD_SKIN[MethodIndex::ApiRp2a][k] * 4.44822),
+                    1.0, 0.002)
+            << k;
 }
 
 TEST(Api, TensionReducesEveryNodeNotTheLimits)
@@ -159,7 +161,7 @@ TEST(Api, TensionReducesEveryNodeNotTheLimits)
     auto S = clayCase(0.7, 1);
     CALC_API_CAPACITY(*S);
     EXPECT_NEAR(S->NODE_UNIT_FRICTION[0], 0.7 * 0.198818, 1e-6);
-    EXPECT_NEAR(S->METHOD_SKIN[4][20], 0.7 * 42.49507, 1e-4);
+    EXPECT_NEAR(S->METHOD_SKIN[MethodIndex::ApiRp2a][20], 0.7 * 42.49507, 1e-4);
     EXPECT_DOUBLE_EQ(S->NODE_FRICTION_LIMIT[5], 9999999.0);
 }
 
@@ -174,10 +176,10 @@ TEST(Api, ZeroFrictionLengthAndSideFactor)
     // First increment below the zero-friction length: f(5)/2 x P x 1 ft, factored by 0.5.
     const double f5 = 0.5 * std::pow(5.0 / 40.0, 0.25);
     EXPECT_NEAR(S->SKIN_INCREMENT[5], f5 / 2 * 6.28318, 1e-9);
-    EXPECT_NEAR(S->METHOD_SKIN[4][5], 0.5 * f5 / 2 * 6.28318, 1e-9);
+    EXPECT_NEAR(S->METHOD_SKIN[MethodIndex::ApiRp2a][5], 0.5 * f5 / 2 * 6.28318, 1e-9);
     // t-z hand-over: unfactored with the option 0, factored with 1.
-    EXPECT_NEAR(S->METHOD_TZ_SKIN[4][20], 2 * S->METHOD_SKIN[4][20], 1e-9);
+    EXPECT_NEAR(S->METHOD_TZ_SKIN[MethodIndex::ApiRp2a][20], 2 * S->METHOD_SKIN[MethodIndex::ApiRp2a][20], 1e-9);
     S->SIDE_FACTOR_FLAG = 1;
     CALC_API_CAPACITY(*S);
-    EXPECT_NEAR(S->METHOD_TZ_SKIN[4][20], S->METHOD_SKIN[4][20], 1e-12);
+    EXPECT_NEAR(S->METHOD_TZ_SKIN[MethodIndex::ApiRp2a][20], S->METHOD_SKIN[MethodIndex::ApiRp2a][20], 1e-12);
 }

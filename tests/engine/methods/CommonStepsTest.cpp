@@ -13,7 +13,7 @@ using commoncase::SoilLayer;
 namespace {
 
 // English open steel pipe OD 24 in, ID = EID = 23 in, TL 20 ft, increment 1 ft, clay
-// su = 1 ksf (q = 9 ksf). Index 4 with a plug pair of 0.5 ksf at every segment end.
+// su = 1 ksf (q = 9 ksf). API RP-2A index with a plug pair of 0.5 ksf at every segment end.
 std::unique_ptr<EngineState> openPipe(int plug, double esl = -1)
 {
     SoilLayer clay{.bottom = 30, .type = 2, .unitWeight = 100, .su = 1.0};
@@ -21,8 +21,8 @@ std::unique_ptr<EngineState> openPipe(int plug, double esl = -1)
     S->PLUG_CONDITION = plug;
     if (esl > 0)
         S->ESL = esl;
-    S->METHOD_PLUG_FRICTION[4].fill(0.5);
-    COMMON_STEPS(*S, 4);
+    S->METHOD_PLUG_FRICTION[MethodIndex::ApiRp2a].fill(0.5);
+    COMMON_STEPS(*S, MethodIndex::ApiRp2a);
     return S;
 }
 
@@ -43,14 +43,14 @@ TEST(CommonSteps, OpenPipePlugComputed)
     EXPECT_NEAR(S->PLUG_FRICTION_CUMULATIVE[20], 10 * kInner, 1e-9);
     // Node 0: the unplugged value (annulus alone) is below the averaged full section.
     EXPECT_NEAR(S->TIP_RESULT[0], kAnnulus, 1e-9);
-    EXPECT_EQ(S->PLUG_FLAG[4][0], 2);
+    EXPECT_EQ(S->PLUG_FLAG[MethodIndex::ApiRp2a][0], 2);
     // Node 8: annulus + 8 x inner = 26.39 < 28.27: the plug friction controls ("*").
     EXPECT_NEAR(S->TIP_RESULT[8], kAnnulus + 8 * kInner, 1e-9);
-    EXPECT_EQ(S->PLUG_FLAG[4][8], 2);
+    EXPECT_EQ(S->PLUG_FLAG[MethodIndex::ApiRp2a][8], 2);
     // Node 9: 29.40 > 28.27: the full section controls.
     EXPECT_NEAR(S->TIP_RESULT[9], kFull, 1e-9);
-    EXPECT_EQ(S->PLUG_FLAG[4][9], 1);
-    EXPECT_NEAR(S->METHOD_END_BEARING[4][9], kFull, 1e-9);
+    EXPECT_EQ(S->PLUG_FLAG[MethodIndex::ApiRp2a][9], 1);
+    EXPECT_NEAR(S->METHOD_END_BEARING[MethodIndex::ApiRp2a][9], kFull, 1e-9);
 }
 
 TEST(CommonSteps, OpenPipePluggedAndAveragingWindowNearTheHead)
@@ -63,7 +63,7 @@ TEST(CommonSteps, OpenPipePluggedAndAveragingWindowNearTheHead)
     EXPECT_NEAR(S->TIP_RESULT[2], kFull * 5 / 6, 1e-9);
     EXPECT_NEAR(S->TIP_RESULT[3], kFull, 1e-9);
     for (int k = 0; k <= 20; ++k)
-        EXPECT_EQ(S->PLUG_FLAG[4][k], 1) << k;
+        EXPECT_EQ(S->PLUG_FLAG[MethodIndex::ApiRp2a][k], 1) << k;
 }
 
 TEST(CommonSteps, OpenPipeUnplugged)
@@ -72,7 +72,7 @@ TEST(CommonSteps, OpenPipeUnplugged)
     // No inner friction at all: the annulus force at every node, every node flagged.
     for (int k = 0; k <= 20; ++k) {
         EXPECT_NEAR(S->TIP_RESULT[k], kAnnulus, 1e-9) << k;
-        EXPECT_EQ(S->PLUG_FLAG[4][k], 2) << k;
+        EXPECT_EQ(S->PLUG_FLAG[MethodIndex::ApiRp2a][k], 2) << k;
     }
 }
 
@@ -93,30 +93,30 @@ TEST(CommonSteps, SelfWeightInTension)
     auto S = build(Pile{.od = 12, .id = 11, .pileEnd = 1, .tl = 20}, {clay});
     S->LOADING = 1;
     const double as = 0.7853975 * 23 / 144;
-    COMMON_STEPS(*S, 4);
+    COMMON_STEPS(*S, MethodIndex::ApiRp2a);
     EXPECT_NEAR(S->TIP_RESULT[20], 20 * as * 0.49, 1e-9); // no light layer (zw = 99999)
     // Third column: W unfactored (the tip factor 0.5 does not apply); ultimate = skin + W.
-    EXPECT_NEAR(S->METHOD_END_BEARING[4][20], 20 * as * 0.49, 1e-9);
-    S->METHOD_SKIN[4][20] = 10.0;
-    COMMON_STEPS(*S, 4);
-    EXPECT_NEAR(S->METHOD_ULTIMATE[4][20], 10.0 + 20 * as * 0.49, 1e-9);
+    EXPECT_NEAR(S->METHOD_END_BEARING[MethodIndex::ApiRp2a][20], 20 * as * 0.49, 1e-9);
+    S->METHOD_SKIN[MethodIndex::ApiRp2a][20] = 10.0;
+    COMMON_STEPS(*S, MethodIndex::ApiRp2a);
+    EXPECT_NEAR(S->METHOD_ULTIMATE[MethodIndex::ApiRp2a][20], 10.0 + 20 * as * 0.49, 1e-9);
 
     // Light layer from 10 ft: submerged (0.49 - 0.0624) below it: 1.151087 kips at 20 ft.
     S->LOW_WEIGHT_DEPTH = 10;
-    COMMON_STEPS(*S, 4);
+    COMMON_STEPS(*S, MethodIndex::ApiRp2a);
     EXPECT_NEAR(S->TIP_RESULT[20], as * 0.49 * 10 + as * (0.49 - 0.0624) * 10, 1e-9);
     EXPECT_NEAR(S->TIP_RESULT[20], 1.151087, 1e-6);
 
     // zw = 0.5 is stored as 0.1.
     S->LOW_WEIGHT_DEPTH = 0.5;
-    COMMON_STEPS(*S, 4);
+    COMMON_STEPS(*S, MethodIndex::ApiRp2a);
     EXPECT_DOUBLE_EQ(S->LOW_WEIGHT_DEPTH, 0.1);
     EXPECT_NEAR(S->TIP_RESULT[20], as * 0.49 * 0.1 + as * (0.49 - 0.0624) * 19.9, 1e-9);
 
     // Constant area of a closed steel pipe below zw: As gamma d - Ad gamma_w (d - zw).
     S->LOW_WEIGHT_DEPTH = 10;
     S->CONSTANT_AREA = 18.0; // in2
-    COMMON_STEPS(*S, 4);
+    COMMON_STEPS(*S, MethodIndex::ApiRp2a);
     const double ad = 0.7853975 * 144 / 144;
     EXPECT_NEAR(S->TIP_RESULT[20], 18.0 / 144 * 0.49 * 20 - ad * 0.0624 * 10, 1e-9);
 }
@@ -126,20 +126,20 @@ TEST(CommonSteps, UnitEndBearingRules)
     // Sand phi 32.5, Nq 40, English: index 3/4 limit 150 ksf; a typed limit of 120 wins.
     SoilLayer sand{.bottom = 60, .type = 1, .unitWeight = 120, .phi = 32.5, .nq = 40};
     auto S = build(Pile{.od = 12, .tl = 50, .deepest = 60}, {sand});
-    COMMON_STEPS(*S, 4);
+    COMMON_STEPS(*S, MethodIndex::ApiRp2a);
     EXPECT_NEAR(S->UNIT_BEARING_ENDS[2], 0.12 * 40, 1e-9); // segment 1 bottom, below the limit
     EXPECT_NEAR(S->UNIT_BEARING_ENDS[80], 150.0, 1e-9);    // 40 ft: 4.8 x 40 = 192 -> 150
     EXPECT_NEAR(S->TIP_RESULT[45], 150.0 * 0.7853975, 1e-9);
     for (int i = 1; i <= S->SEG_COUNT; ++i)
         S->SEG_MAX_UNIT_BEARING[i] = 120.0;
-    COMMON_STEPS(*S, 4);
+    COMMON_STEPS(*S, MethodIndex::ApiRp2a);
     EXPECT_NEAR(S->UNIT_BEARING_ENDS[80], 120.0, 1e-9);
     EXPECT_NEAR(S->SEG_NQ[10], 40.0, 1e-12); // the input Nq is left as it was
 
     // SI, phi 37.5: limit 9600 + 2.5 x 480 = 10800 kPa.
     SoilLayer dense{.bottom = 20, .type = 1, .unitWeight = 20, .phi = 37.5, .nq = 100};
     auto si = build(Pile{.english = false, .od = 500, .tl = 15, .increment = 0.5, .deepest = 20}, {dense});
-    COMMON_STEPS(*si, 3);
+    COMMON_STEPS(*si, MethodIndex::RevisedLambda);
     EXPECT_NEAR(si->UNIT_BEARING_ENDS[40], 10800.0, 1e-9); // 10 m: 200 kPa x 100 = 20000 -> 10800
 }
 
@@ -149,7 +149,7 @@ TEST(CommonSteps, FhwaAlphaChartUsesLengthOverDiameter)
     // N'q = Nq_B(30) x alpha = 30 x 0.52 = 15.6; at the bottom of segment 1 sigma'v = 0.12.
     SoilLayer sand{.bottom = 40, .type = 1, .unitWeight = 120, .phi = 30};
     auto S = build(Pile{.od = 12, .tl = 30, .deepest = 40}, {sand});
-    COMMON_STEPS(*S, 1);
+    COMMON_STEPS(*S, MethodIndex::Fhwa);
     EXPECT_NEAR(S->UNIT_BEARING_ENDS[2], 0.12 * 15.6, 1e-9);
     // Limit Nq_C(30) x 2 = 13.32 ksf at depth.
     EXPECT_NEAR(S->UNIT_BEARING_ENDS[60], 13.32, 1e-9);
@@ -159,15 +159,16 @@ TEST(CommonSteps, ClayEveryIndexButOffshoreTakesNineSu)
 {
     SoilLayer clay{.bottom = 30, .type = 2, .unitWeight = 100, .su = 1.0, .qc = 10.0};
     auto S = build(Pile{.english = false, .od = 1000, .tl = 20, .deepest = 30}, {clay});
-    for (int index : {1, 2, 3, 4, 5}) {
+    for (MethodIndex index :
+         {MethodIndex::Fhwa, MethodIndex::Usace, MethodIndex::RevisedLambda, MethodIndex::ApiRp2a, MethodIndex::Ngi}) {
         COMMON_STEPS(*S, index);
-        EXPECT_NEAR(S->UNIT_BEARING_ENDS[9], 9.0, 1e-12) << index;
+        EXPECT_NEAR(S->UNIT_BEARING_ENDS[9], 9.0, 1e-12) << reportName(index);
     }
     // Offshore clay rule, closed end, undrained: q = 0.8 qc; drained 1.3 qc.
-    COMMON_STEPS(*S, 6);
+    COMMON_STEPS(*S, MethodIndex::IcpMtd);
     EXPECT_NEAR(S->UNIT_BEARING_ENDS[9], 8.0, 1e-12);
     S->CLAY_CONDITION = 1;
-    COMMON_STEPS(*S, 7);
+    COMMON_STEPS(*S, MethodIndex::Fugro);
     EXPECT_NEAR(S->UNIT_BEARING_ENDS[9], 13.0, 1e-12);
 }
 
@@ -176,7 +177,7 @@ TEST(CommonSteps, IcpClosedEndedSandRaisedToPointThree)
     // OD 1000 mm: r = 27.8, 1 - 0.5 log10 27.8 = 0.278 -> raised to 0.3 (D > 900).
     SoilLayer sand{.bottom = 30, .type = 1, .unitWeight = 10, .phi = 35, .qc = 10000};
     auto S = build(Pile{.english = false, .od = 1000, .tl = 20, .deepest = 30}, {sand});
-    COMMON_STEPS(*S, 6);
+    COMMON_STEPS(*S, MethodIndex::IcpMtd);
     EXPECT_NEAR(S->UNIT_BEARING_ENDS[10], 3000.0, 1e-9);
 }
 
@@ -193,10 +194,10 @@ TEST(CommonSteps, HelpersOfTheNodeFrame)
     EXPECT_EQ(segmentHolding(*S, 0.5), 1);
     EXPECT_EQ(segmentHolding(*S, 0.7), 2);
     EXPECT_EQ(segmentHolding(*S, 99.0), 60);
-    EXPECT_EQ(methodIndexOf(5), 9);
-    EXPECT_EQ(methodIndexOf(6), 5);
-    EXPECT_EQ(methodIndexOf(9), 8);
-    EXPECT_EQ(methodIndexOf(0), 0);
+    EXPECT_EQ(methodIndexOf(5), MethodIndex::General);
+    EXPECT_EQ(methodIndexOf(6), MethodIndex::Ngi);
+    EXPECT_EQ(methodIndexOf(9), MethodIndex::Uwa);
+    EXPECT_EQ(methodIndexOf(0), MethodIndex::None);
 }
 
 TEST(CommonSteps, OffshoreSandEndBearingClosedEnd)
@@ -205,19 +206,19 @@ TEST(CommonSteps, OffshoreSandEndBearingClosedEnd)
     SoilLayer sand{.bottom = 30, .type = 1, .unitWeight = 10, .phi = 35, .qc = 10000};
     auto S = build(Pile{.english = false, .od = 1000, .tl = 20, .deepest = 30}, {sand});
     // NGI: Dr = 0.4 ln(10000 / (22 sqrt(100 x 100))) = 0.605652; q = 0.8 qc / (1 + Dr^2) = 5853.03.
-    COMMON_STEPS(*S, 5);
+    COMMON_STEPS(*S, MethodIndex::Ngi);
     const double dr = 0.4 * std::log(10000.0 / 2200.0);
     EXPECT_NEAR(S->UNIT_BEARING_ENDS[20], 8000.0 / (1 + dr * dr), 1e-6);
     EXPECT_NEAR(S->UNIT_BEARING_ENDS[20], 5853.03, 0.01);
     // Fugro: Ar = 1, q = 8.5 x 100 x sqrt(10000/100) = 8500.
-    COMMON_STEPS(*S, 7);
+    COMMON_STEPS(*S, MethodIndex::Fugro);
     EXPECT_NEAR(S->UNIT_BEARING_ENDS[20], 8500.0, 1e-9);
     // UWA: Ar = 1, q = (0.15 + 0.45) qc = 6000.
-    COMMON_STEPS(*S, 8);
+    COMMON_STEPS(*S, MethodIndex::Uwa);
     EXPECT_NEAR(S->UNIT_BEARING_ENDS[20], 6000.0, 1e-9);
     // A closed-ended pile with an end-section inside diameter on record counts as closed.
     S->EID = 900;
-    COMMON_STEPS(*S, 8);
+    COMMON_STEPS(*S, MethodIndex::Uwa);
     EXPECT_NEAR(S->UNIT_BEARING_ENDS[20], 6000.0, 1e-9);
 }
 
@@ -233,7 +234,7 @@ TEST(CommonSteps, UsaceCriticalDepthOfZeroLimitsNothing)
         S->CRITICAL_DEPTH_OPTION = option;
         S->USER_CRITICAL_DEPTH = 0;
         PREPARE_SOIL_PROFILE(*S);
-        COMMON_STEPS(*S, 2);
+        COMMON_STEPS(*S, MethodIndex::Usace);
         EXPECT_NEAR(S->UNIT_BEARING_ENDS[40], 1.2 * 23, 1e-9) << option;
         EXPECT_NEAR(S->UNIT_BEARING_ENDS[39], 1.14 * 23, 1e-9) << option; // top of segment 20: 19 ft
     }
@@ -242,7 +243,7 @@ TEST(CommonSteps, UsaceCriticalDepthOfZeroLimitsNothing)
     S->CRITICAL_DEPTH_OPTION = 2;
     S->USER_CRITICAL_DEPTH = 10;
     PREPARE_SOIL_PROFILE(*S);
-    COMMON_STEPS(*S, 2);
+    COMMON_STEPS(*S, MethodIndex::Usace);
     EXPECT_NEAR(S->UNIT_BEARING_ENDS[39], 0.6 * 23, 1e-9);
     EXPECT_NEAR(S->UNIT_BEARING_ENDS[40], 0.6 * 23, 1e-9);
 }
@@ -258,8 +259,8 @@ TEST(CommonSteps, UsaceCriticalDepthByDensitySameInBothUnitSystems)
     auto E = build(Pile{.od = 12, .tl = 40, .deepest = 45}, {en});
     auto M = build(Pile{.english = false, .od = 304.8, .tl = 40 * 0.3048, .increment = 0.3048, .deepest = 45 * 0.3048},
                    {si});
-    COMMON_STEPS(*E, 2);
-    COMMON_STEPS(*M, 2);
+    COMMON_STEPS(*E, MethodIndex::Usace);
+    COMMON_STEPS(*M, MethodIndex::Usace);
     // Segment 13 (top 12 ft) is the first below Dc10: q = sigma'v limited at 10 ft x 23 = 1.2 x 23.
     EXPECT_NEAR(E->UNIT_BEARING_ENDS[25], 1.2 * 23, 1e-9);
     EXPECT_NEAR(E->UNIT_BEARING_ENDS[26], 1.2 * 23, 1e-9);

@@ -54,11 +54,11 @@ TEST(Fhwa, SandClosedPipeByHand)
     const double q20 = factor * 0.06 * 400 / 2 * kPi;
     EXPECT_NEAR(S->FHWA_SKIN_CUMULATIVE[20], q20, 1e-9);
     EXPECT_NEAR(S->FHWA_TZ_SKIN[20], q20, 1e-9);
-    EXPECT_NEAR(S->METHOD_SKIN[1][20], q20, 1e-9);
-    EXPECT_NEAR(S->METHOD_UNIT_FRICTION[1][20], factor * 1.2, 1e-9);
-    EXPECT_NEAR(S->METHOD_PLUG_FRICTION[1][2 * 20], factor * 1.2, 1e-9);
+    EXPECT_NEAR(S->METHOD_SKIN[MethodIndex::Fhwa][20], q20, 1e-9);
+    EXPECT_NEAR(S->METHOD_UNIT_FRICTION[MethodIndex::Fhwa][20], factor * 1.2, 1e-9);
+    EXPECT_NEAR(S->METHOD_PLUG_FRICTION[MethodIndex::Fhwa][2 * 20], factor * 1.2, 1e-9);
     EXPECT_DOUBLE_EQ(S->NODE_DEPTH[20], 20.0);
-    EXPECT_EQ(S->CURRENT_METHOD, 1);
+    EXPECT_EQ(S->CURRENT_METHOD, MethodIndex::Fhwa);
 }
 
 TEST(Fhwa, SandEnglishAndSiAgree)
@@ -96,7 +96,7 @@ TEST(Fhwa, DisplacementVolumeOfOpenPipeFollowsPlugFlag)
     for (const int flag : {1, 2}) {
         auto S = classiccase::build(c);
         for (int i = 0; i <= MAX_NODES; ++i)
-            S->PLUG_FLAG[1][i] = flag;
+            S->PLUG_FLAG[MethodIndex::Fhwa][i] = flag;
         CALC_FHWA_CAPACITY(*S);
         EXPECT_NEAR(S->DISPLACEMENT_VOLUME, flag == 1 ? 3.14159 * 144 / 4 / 144 : annulus, 1e-9);
     }
@@ -246,7 +246,7 @@ TEST(Fhwa, PlugPairOfClayAndSilt)
     c.layers = {Layer{30, 3, 30, 1.0, 1.0, 0, 15}};
     S = run(c);
     EXPECT_NEAR(S->FHWA_PLUG_FRICTION[2 * 5 - 1], alpha * 1.0, 1e-9);
-    EXPECT_NEAR(S->METHOD_PLUG_FRICTION[1][2 * 5], alpha * 1.0, 1e-9);
+    EXPECT_NEAR(S->METHOD_PLUG_FRICTION[MethodIndex::Fhwa][2 * 5], alpha * 1.0, 1e-9);
 }
 
 // Uniform clay, f = alpha at every node. Tension factor 0.7: node 0 keeps alpha,
@@ -283,7 +283,7 @@ TEST(Fhwa, TensionLimitAndSideFactor)
         EXPECT_NEAR(S->FHWA_SKIN_CUMULATIVE[20], 0.5 * alpha * kPi * 20, 1e-9);
         EXPECT_NEAR(S->SKIN_FACTORED[20], 0.5 * alpha * kPi * 20, 1e-9);
         EXPECT_NEAR(S->FHWA_TZ_SKIN[20], (option == 0 ? 1.0 : 0.5) * alpha * kPi * 20, 1e-9);
-        EXPECT_NEAR(S->METHOD_TZ_SKIN[1][20], S->FHWA_TZ_SKIN[20], 1e-12);
+        EXPECT_NEAR(S->METHOD_TZ_SKIN[MethodIndex::Fhwa][20], S->FHWA_TZ_SKIN[20], 1e-12);
     }
 }
 

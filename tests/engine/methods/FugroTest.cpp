@@ -36,7 +36,7 @@ TEST(FugroMethod, SandFrictionAtHOverR20ByHand)
     EXPECT_LT(relDiff(S.SEG_END_FRICTION[22], handCompression(110.0, 10000.0, 500.0)), kRel);
     EXPECT_LT(relDiff(S.SEG_END_FRICTION[21], handCompression(100.0, 10000.0, 500.0)), kRel);
     EXPECT_EQ(S.FUGRO_SEG_FRICTION_COPY[22], S.SEG_END_FRICTION[22]);
-    EXPECT_EQ(S.METHOD_PLUG_FRICTION[7][21], S.SEG_END_FRICTION[21]);
+    EXPECT_EQ(S.METHOD_PLUG_FRICTION[MethodIndex::Fugro][21], S.SEG_END_FRICTION[21]);
     // The head carries no friction (sigma = 0).
     EXPECT_EQ(S.SEG_END_FRICTION[1], 0.0);
 }
@@ -52,7 +52,9 @@ TEST(FugroMethod, EnglishUnitsGiveTheSameFrictionAndCapacity)
     for (int j = 1; j <= 40; ++j)
         EXPECT_LT(relDiff(en.kpa(en.S().SEG_END_FRICTION[j]), si.S().SEG_END_FRICTION[j]), 1e-5) << j;
     for (int k = 1; k <= 20; ++k)
-        EXPECT_LT(relDiff(en.kn(en.S().METHOD_SKIN[7][k]), si.S().METHOD_SKIN[7][k]), 1e-5) << k;
+        EXPECT_LT(relDiff(en.kn(en.S().METHOD_SKIN[MethodIndex::Fugro][k]), si.S().METHOD_SKIN[MethodIndex::Fugro][k]),
+                  1e-5)
+            << k;
     EXPECT_LT(relDiff(en.kn(en.S().FUGRO_TZ_SKIN[20]), si.S().FUGRO_TZ_SKIN[20]), 1e-5);
 }
 

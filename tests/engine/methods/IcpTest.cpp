@@ -50,7 +50,7 @@ TEST(IcpMethod, SandFrictionAtTenToElevenMetresByHand)
     EXPECT_LT(relDiff(S.SEG_END_FRICTION[21], handSand(100.0, 110.0, 20.0)), kRel);
     EXPECT_EQ(S.ICP_SEG_FRICTION_COPY[21], S.SEG_END_FRICTION[21]);
     EXPECT_EQ(S.ICP_SEG_FRICTION_COPY[22], S.SEG_END_FRICTION[22]);
-    EXPECT_EQ(S.METHOD_PLUG_FRICTION[6][22], S.SEG_END_FRICTION[22]);
+    EXPECT_EQ(S.METHOD_PLUG_FRICTION[MethodIndex::IcpMtd][22], S.SEG_END_FRICTION[22]);
     // Segment 18 (17 m to 18 m): h = 3000 mm, h/R = 6 is raised to 8.
     EXPECT_LT(relDiff(S.SEG_END_FRICTION[36], handSand(180.0, 180.0, 8.0)), kRel);
 }
@@ -64,8 +64,14 @@ TEST(IcpMethod, EnglishUnitsGiveTheSameFrictionAndCapacity)
     for (int j = 1; j <= 44; ++j)
         EXPECT_LT(relDiff(en.kpa(en.S().SEG_END_FRICTION[j]), si.S().SEG_END_FRICTION[j]), 1e-5) << j;
     for (int k = 1; k <= 20; ++k) {
-        EXPECT_LT(relDiff(en.kn(en.S().METHOD_SKIN[6][k]), si.S().METHOD_SKIN[6][k]), 1e-5) << k;
-        EXPECT_LT(relDiff(en.kpa(en.S().METHOD_UNIT_FRICTION[6][k]), si.S().METHOD_UNIT_FRICTION[6][k]), 1e-5) << k;
+        EXPECT_LT(
+            relDiff(en.kn(en.S().METHOD_SKIN[MethodIndex::IcpMtd][k]), si.S().METHOD_SKIN[MethodIndex::IcpMtd][k]),
+            1e-5)
+            << k;
+        EXPECT_LT(relDiff(en.kpa(en.S().METHOD_UNIT_FRICTION[MethodIndex::IcpMtd][k]),
+                          si.S().METHOD_UNIT_FRICTION[MethodIndex::IcpMtd][k]),
+                  1e-5)
+            << k;
     }
 }
 
@@ -88,10 +94,10 @@ TEST(IcpMethod, NodesAndAccumulation)
     double sum = 0;
     for (int k = 1; k <= 20; ++k)
         sum += S.SKIN_INCREMENT[k];
-    EXPECT_NEAR(S.METHOD_SKIN[6][20], sum, 1e-9);
+    EXPECT_NEAR(S.METHOD_SKIN[MethodIndex::IcpMtd][20], sum, 1e-9);
     EXPECT_NEAR(S.ICP_TZ_SKIN[20], sum, 1e-9);
-    EXPECT_NEAR(S.METHOD_TZ_SKIN[6][20], sum, 1e-9);
-    EXPECT_EQ(S.METHOD_UNIT_FRICTION[6][11], S.NODE_UNIT_FRICTION[11]);
+    EXPECT_NEAR(S.METHOD_TZ_SKIN[MethodIndex::IcpMtd][20], sum, 1e-9);
+    EXPECT_EQ(S.METHOD_UNIT_FRICTION[MethodIndex::IcpMtd][11], S.NODE_UNIT_FRICTION[11]);
 }
 
 TEST(IcpMethod, SideFactorAndTzOption)
@@ -102,7 +108,7 @@ TEST(IcpMethod, SideFactorAndTzOption)
         S.SEG_SIDE_FACTOR[i] = 0.5;
     CALC_ICP_CAPACITY(S);
     const double unfactored = S.ICP_TZ_SKIN[20];
-    EXPECT_NEAR(S.METHOD_SKIN[6][20], 0.5 * unfactored, 1e-9);
+    EXPECT_NEAR(S.METHOD_SKIN[MethodIndex::IcpMtd][20], 0.5 * unfactored, 1e-9);
 
     auto f = makeCase(false);
     for (int i = 1; i <= f.S().SEG_COUNT; ++i)
@@ -125,7 +131,7 @@ TEST(IcpMethod, UserLimitBoundsButApiDefaultDoesNot)
     // f at node 11 is 57.9 > 40: the shown friction is the limit and the
     // increment between two limited nodes is 40 x pi x 1 m.
     EXPECT_DOUBLE_EQ(S.NODE_UNIT_FRICTION_LIMITED[11], 40.0);
-    EXPECT_DOUBLE_EQ(S.METHOD_UNIT_FRICTION[6][11], 40.0);
+    EXPECT_DOUBLE_EQ(S.METHOD_UNIT_FRICTION[MethodIndex::IcpMtd][11], 40.0);
     EXPECT_NEAR(S.SKIN_INCREMENT[12], 40.0 * kPi, 1e-3);
 
     // The same limit entered for the API default (9999, replaced by API RP-2A
@@ -190,7 +196,7 @@ TEST(IcpMethod, ConeResistanceFromBlowCountAndZero)
     auto z = makeCase(false, 1.0, 0.0);
     CALC_ICP_CAPACITY(z.S());
     EXPECT_EQ(z.S().SEG_END_FRICTION[22], 0.0);
-    EXPECT_EQ(z.S().METHOD_SKIN[6][20], 0.0);
+    EXPECT_EQ(z.S().METHOD_SKIN[MethodIndex::IcpMtd][20], 0.0);
 }
 
 TEST(IcpMethod, CptProfileFillsMissingConeResistance)
@@ -305,7 +311,7 @@ TEST(IcpMethod, TipFactorOfAClosedPipeAfterTheCommonSteps)
     for (bool english : {false, true}) {
         auto c = makeCase(english);
         CALC_ICP_CAPACITY(c.S());
-        COMMON_STEPS(c.S(), 6);
+        COMMON_STEPS(c.S(), MethodIndex::IcpMtd);
         EXPECT_LT(relDiff(c.kpa(c.S().UNIT_BEARING_ENDS[21]), 3000.0), 1e-5);
         EXPECT_LT(relDiff(c.kpa(c.S().UNIT_BEARING_ENDS[22]), 3000.0), 1e-5);
     }
@@ -394,16 +400,16 @@ TEST_F(OffshoreRun, EnglishAndSiProjectFilesGiveTheSameSideFriction)
     const auto si = run(false);
     ASSERT_EQ(en->STATUS, 0);
     ASSERT_EQ(si->STATUS, 0);
-    EXPECT_NEAR(en->METHOD_UNIT_FRICTION[6][15], 0.73306, 2e-5);
-    for (int index = 5; index <= 8; ++index) {
+    EXPECT_NEAR(en->METHOD_UNIT_FRICTION[MethodIndex::IcpMtd][15], 0.73306, 2e-5);
+    for (MethodIndex index : {MethodIndex::Ngi, MethodIndex::IcpMtd, MethodIndex::Fugro, MethodIndex::Uwa}) {
         for (int k = 1; k <= 30; ++k) {
             EXPECT_LT(relDiff(en->METHOD_SKIN[index][k] * kKnPerKip, si->METHOD_SKIN[index][k]), 1e-5)
-                << index << " " << k;
+                << reportName(index) << " " << k;
             EXPECT_LT(relDiff(en->METHOD_UNIT_FRICTION[index][k] * kKpaPerKsf, si->METHOD_UNIT_FRICTION[index][k]),
                       1e-5)
-                << index << " " << k;
+                << reportName(index) << " " << k;
             EXPECT_LT(relDiff(en->METHOD_TZ_SKIN[index][k] * kKnPerKip, si->METHOD_TZ_SKIN[index][k]), 1e-5)
-                << index << " " << k;
+                << reportName(index) << " " << k;
         }
     }
 }

@@ -61,12 +61,12 @@ TEST(Lambda, ClayByHand)
     EXPECT_NEAR(S->LAMBDA_SKIN_CUMULATIVE[20], handQ(20, 1.0, 0.5), 1e-9);
     EXPECT_NEAR(S->LAMBDA_SKIN_CUMULATIVE[40], handQ(40, 1.0, 1.0), 1e-9);
     EXPECT_NEAR(S->LAMBDA_TZ_SKIN[40], handQ(40, 1.0, 1.0), 1e-9);
-    EXPECT_NEAR(S->METHOD_SKIN[3][40], handQ(40, 1.0, 1.0), 1e-9);
+    EXPECT_NEAR(S->METHOD_SKIN[MethodIndex::RevisedLambda][40], handQ(40, 1.0, 1.0), 1e-9);
     EXPECT_DOUBLE_EQ(S->LAMBDA_SKIN_CUMULATIVE[0], 0.0);
     // Unit friction from the differences of the sums.
     const double p = kPi * 2;
     EXPECT_NEAR(S->LAMBDA_UNIT_FRICTION[20], (handQ(20, 1.0, 0.5) - handQ(19, 1.0, 0.475)) / p, 1e-9);
-    EXPECT_NEAR(S->METHOD_UNIT_FRICTION[3][20], S->LAMBDA_UNIT_FRICTION[20], 1e-12);
+    EXPECT_NEAR(S->METHOD_UNIT_FRICTION[MethodIndex::RevisedLambda][20], S->LAMBDA_UNIT_FRICTION[20], 1e-12);
 }
 
 TEST(Lambda, ClayEnglishAndSiAgree)
@@ -173,7 +173,7 @@ TEST(Lambda, SideFactorAndTzOption)
         const double q = handQ(40, 1.0, 1.0);
         EXPECT_NEAR(S->LAMBDA_SKIN_CUMULATIVE[40], 0.5 * q, 1e-9);
         EXPECT_NEAR(S->LAMBDA_TZ_SKIN[40], option == 0 ? q : 0.5 * q, 1e-9);
-        EXPECT_NEAR(S->METHOD_TZ_SKIN[3][40], S->LAMBDA_TZ_SKIN[40], 1e-12);
+        EXPECT_NEAR(S->METHOD_TZ_SKIN[MethodIndex::RevisedLambda][40], S->LAMBDA_TZ_SKIN[40], 1e-12);
     }
 }
 

@@ -37,7 +37,7 @@ TEST(NgiMethod, SandFrictionAtHalfTheLengthByHand)
     EXPECT_LT(relDiff(S.SEG_END_FRICTION[22], handSand(110.0, 0.5, kClosedCompression)), kRel);
     EXPECT_LT(relDiff(S.SEG_END_FRICTION[21], handSand(100.0, 0.5, kClosedCompression)), kRel);
     EXPECT_EQ(S.NGI_PLUG_FRICTION[22], S.SEG_END_FRICTION[22]);
-    EXPECT_EQ(S.METHOD_PLUG_FRICTION[5][21], S.SEG_END_FRICTION[21]);
+    EXPECT_EQ(S.METHOD_PLUG_FRICTION[MethodIndex::Ngi][21], S.SEG_END_FRICTION[21]);
     // The first segment has z/L = 0 at both ends.
     EXPECT_EQ(S.SEG_END_FRICTION[1], 0.0);
     EXPECT_EQ(S.SEG_END_FRICTION[2], 0.0);
@@ -52,7 +52,9 @@ TEST(NgiMethod, EnglishUnitsGiveTheSameFrictionAndCapacity)
     for (int j = 1; j <= 44; ++j)
         EXPECT_LT(relDiff(en.kpa(en.S().SEG_END_FRICTION[j]), si.S().SEG_END_FRICTION[j]), 1e-5) << j;
     for (int k = 1; k <= 20; ++k)
-        EXPECT_LT(relDiff(en.kn(en.S().METHOD_SKIN[5][k]), si.S().METHOD_SKIN[5][k]), 1e-5) << k;
+        EXPECT_LT(relDiff(en.kn(en.S().METHOD_SKIN[MethodIndex::Ngi][k]), si.S().METHOD_SKIN[MethodIndex::Ngi][k]),
+                  1e-5)
+            << k;
     EXPECT_LT(relDiff(en.kn(en.S().NGI_TZ_SKIN[20]), si.S().NGI_TZ_SKIN[20]), 1e-5);
     // The head stress is left as it is in both systems.
     EXPECT_EQ(en.S().SIGV_ENDS[1], 0.0);
@@ -113,8 +115,8 @@ TEST(NgiMethod, WeightlessTopLayerKeepsTheDensity)
             EXPECT_TRUE(std::isfinite(S.SEG_END_FRICTION[j])) << j;
         EXPECT_EQ(S.SEG_END_FRICTION[3], 0.0);
         EXPECT_EQ(S.SEG_END_FRICTION[4], 0.0);
-        EXPECT_TRUE(std::isfinite(S.METHOD_SKIN[5][20]));
-        EXPECT_GT(S.METHOD_SKIN[5][20], 0.0);
+        EXPECT_TRUE(std::isfinite(S.METHOD_SKIN[MethodIndex::Ngi][20]));
+        EXPECT_GT(S.METHOD_SKIN[MethodIndex::Ngi][20], 0.0);
     }
 }
 
@@ -200,10 +202,10 @@ TEST(NgiMethod, HandOverFollowsTheTzOption)
         c.S().SEG_SIDE_FACTOR[i] = 0.8;
     c.S().SIDE_FACTOR_FLAG = 0; // option 0: the unfactored sum
     CALC_NGI_CAPACITY(c.S());
-    EXPECT_GT(c.S().METHOD_SKIN[5][20], 0.0);
+    EXPECT_GT(c.S().METHOD_SKIN[MethodIndex::Ngi][20], 0.0);
     double sum = 0;
     for (int k = 1; k <= 20; ++k)
         sum += c.S().SKIN_INCREMENT[k];
     EXPECT_NEAR(c.S().NGI_TZ_SKIN[20], sum, 1e-9);
-    EXPECT_NEAR(c.S().METHOD_SKIN[5][20], 0.8 * sum, 1e-9);
+    EXPECT_NEAR(c.S().METHOD_SKIN[MethodIndex::Ngi][20], 0.8 * sum, 1e-9);
 }

@@ -46,10 +46,10 @@ TEST(Usace, SandBelowCriticalDepthByHand)
     const double q20 = kPi * t * (3.0 + 6.0);
     EXPECT_NEAR(S->SKIN_CUMULATIVE[20], q20, 1e-9);
     EXPECT_NEAR(S->USACE_TZ_SKIN[20], q20, 1e-9);
-    EXPECT_NEAR(S->METHOD_SKIN[2][20], q20, 1e-9);
-    EXPECT_NEAR(S->METHOD_UNIT_FRICTION[2][15], 0.6 * t, 1e-9);
+    EXPECT_NEAR(S->METHOD_SKIN[MethodIndex::Usace][20], q20, 1e-9);
+    EXPECT_NEAR(S->METHOD_UNIT_FRICTION[MethodIndex::Usace][15], 0.6 * t, 1e-9);
     EXPECT_NEAR(S->USACE_PLUG_FRICTION[2 * 3 - 1], 0.12 * t, 1e-9);
-    EXPECT_NEAR(S->METHOD_PLUG_FRICTION[2][2 * 3], 0.18 * t, 1e-9);
+    EXPECT_NEAR(S->METHOD_PLUG_FRICTION[MethodIndex::Usace][2 * 3], 0.18 * t, 1e-9);
     EXPECT_NEAR(S->SEG_END_FRICTION[2 * 1 - 1], 0.0, 1e-12); // segment 1 starts at no stress
 }
 

@@ -38,7 +38,7 @@ TEST(UwaMethod, SandFrictionByHand)
     EXPECT_LT(relDiff(S.SEG_END_FRICTION[22], handSand(110.0, 10.0)), kRel);
     EXPECT_LT(relDiff(S.SEG_END_FRICTION[21], handSand(100.0, 10.0)), kRel);
     EXPECT_EQ(S.UWA_SEG_FRICTION_COPY[22], S.SEG_END_FRICTION[22]);
-    EXPECT_EQ(S.METHOD_PLUG_FRICTION[8][22], S.SEG_END_FRICTION[22]);
+    EXPECT_EQ(S.METHOD_PLUG_FRICTION[MethodIndex::Uwa][22], S.SEG_END_FRICTION[22]);
 }
 
 TEST(UwaMethod, EnglishUnitsGiveTheSameFrictionAndCapacity)
@@ -50,7 +50,9 @@ TEST(UwaMethod, EnglishUnitsGiveTheSameFrictionAndCapacity)
     for (int j = 1; j <= 44; ++j)
         EXPECT_LT(relDiff(en.kpa(en.S().SEG_END_FRICTION[j]), si.S().SEG_END_FRICTION[j]), 1e-5) << j;
     for (int k = 1; k <= 20; ++k)
-        EXPECT_LT(relDiff(en.kn(en.S().METHOD_SKIN[8][k]), si.S().METHOD_SKIN[8][k]), 1e-5) << k;
+        EXPECT_LT(relDiff(en.kn(en.S().METHOD_SKIN[MethodIndex::Uwa][k]), si.S().METHOD_SKIN[MethodIndex::Uwa][k]),
+                  1e-5)
+            << k;
     EXPECT_LT(relDiff(en.kn(en.S().UWA_TZ_SKIN[20]), si.S().UWA_TZ_SKIN[20]), 1e-5);
 }
 
@@ -112,7 +114,7 @@ TEST(UwaMethod, ZeroConeResistanceGivesNoFriction)
     CALC_UWA_CAPACITY(c.S());
     for (int j = 1; j <= 44; ++j)
         EXPECT_EQ(c.S().SEG_END_FRICTION[j], 0.0) << j;
-    EXPECT_EQ(c.S().METHOD_SKIN[8][20], 0.0);
+    EXPECT_EQ(c.S().METHOD_SKIN[MethodIndex::Uwa][20], 0.0);
 }
 
 TEST(UwaMethod, ClayUsesTheIcpRuleWithItsLines)
