@@ -162,7 +162,10 @@ public:
         const double z = p.layers.back().bottom;
         p.tl = inc * std::ceil(uniform(0.7, 1.0) * z / inc);
         const double required = p.tl + 2 * (p.perimeter > 0 ? p.perimeter / 3.1416 : p.od) / 12.0;
-        add(layer(chance(0.5) ? 1 : 2), inc * std::ceil((std::max(z, required) + uniform(1, 5)) / inc));
+        // Drawn before the layer: the order of a call's arguments is the compiler's choice,
+        // and every compiler must generate the same cases.
+        const double below = uniform(1, 5);
+        add(layer(chance(0.5) ? 1 : 2), inc * std::ceil((std::max(z, required) + below) / inc));
         p.deepest = p.layers.back().bottom;
         for (double& d : p.tzDepths)
             d = uniform(0.5, p.tl);
