@@ -12,7 +12,7 @@
 
 namespace veldo {
 
-TDlgBlock::TDlgBlock(TMainForm& main) : TInputWindow(main, QStringLiteral("Critical Depths Used by US Army Method"))
+TDlgBlock::TDlgBlock(IInputHost& main) : TInputWindow(main, QStringLiteral("Critical Depths Used by US Army Method"))
 {
     setObjectName(QStringLiteral("DlgBlock"));
     auto* layout = new QVBoxLayout(this);

@@ -18,7 +18,7 @@ class TDataEdit;
 class TDlgBlock final : public TInputWindow {
     Q_OBJECT
 public:
-    explicit TDlgBlock(TMainForm& main);
+    explicit TDlgBlock(IInputHost& main);
 
     // Radio of critical-depth option 0, 1 or 2 (RadioButton1 ... RadioButton3).
     QRadioButton& Radio(int option) const { return *radios_.at(static_cast<std::size_t>(option)); }

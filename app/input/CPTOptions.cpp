@@ -107,7 +107,7 @@ std::vector<TFloatPoint> ReadCptPointsFromText(const std::string& text, const TC
 
 namespace {
 
-bool ShowAfresh(TMainForm& main, TGraphPlot& plot)
+bool ShowAfresh(IInputHost& main, TGraphPlot& plot)
 {
     if (TPlotForm* open = plot.PlotWindow()) {
         // A window keeps the scales and legend of the points it was made for.
@@ -122,12 +122,12 @@ bool ShowAfresh(TMainForm& main, TGraphPlot& plot)
 
 } // namespace
 
-bool ShowCPTProfilePlot(TMainForm& main) { return ShowAfresh(main, main.Tables().MotionInput()); }
+bool ShowCPTProfilePlot(IInputHost& main) { return ShowAfresh(main, main.Project().Tables().MotionInput()); }
 
-bool ShowCPTViewPlot(TMainForm& main, TCptConversion conversion)
+bool ShowCPTViewPlot(IInputHost& main, TCptConversion conversion)
 {
-    main.Tables().ShowCptAs(conversion, main.Data().UnitSystem);
-    return ShowAfresh(main, main.Tables().CptView());
+    main.Project().Tables().ShowCptAs(conversion, main.Project().Data().UnitSystem);
+    return ShowAfresh(main, main.Project().Tables().CptView());
 }
 
 // ---- The window ------------------------------------------------------------------
@@ -137,7 +137,7 @@ const QString TDlgInputMotion::BrowseFilter =
     QStringLiteral("CPT records (*.txt *.acc)|*.txt;*.acc|All Files (*.*)|*.*");
 const QString TDlgInputMotion::ReadErrorText = MessageText(TMsg::CptReadError);
 
-TDlgInputMotion::TDlgInputMotion(TMainForm& main)
+TDlgInputMotion::TDlgInputMotion(IInputHost& main)
     : TInputWindow(main, Caption), browser_(StandardFileBrowser(BrowseFilter))
 {
     setObjectName(QStringLiteral("DlgInputMotion"));
@@ -322,13 +322,13 @@ bool TDlgInputMotion::Read(TCptConversion conversion, const QString& fileName, b
         return false;
     }
     // Only a complete read replaces the profile.
-    const TProjectState before = ProjectState(Data(), MainForm().Tables());
-    SetCptProfile(MainForm().Tables().MotionInput(), std::move(points), settings.units);
+    const TProjectState before = ProjectState(Data(), Project().Tables());
+    SetCptProfile(Project().Tables().MotionInput(), std::move(points), settings.units);
     Data().Integers[kCptPointCountEntry] = settings.dataLines;
-    if (ProjectState(Data(), MainForm().Tables()) != before)
-        MainForm().SetModified(true);
+    if (ProjectState(Data(), Project().Tables()) != before)
+        Project().SetModified(true);
     if (conversion != TCptConversion::Qc)
-        MainForm().Tables().ShowCptAs(conversion, settings.units);
+        Project().Tables().ShowCptAs(conversion, settings.units);
     return true;
 }
 
@@ -351,7 +351,7 @@ void TDlgInputMotion::BrowseClick() { BrowseInto(*fileName_, browser_, this, TFi
 
 void TDlgInputMotion::EditFileClick()
 {
-    LaunchEditor(MainForm().Shell(), MainForm().EditorPath(), QFileInfo(fileName_->text()).absoluteFilePath());
+    LaunchEditor(Host().Shell(), Host().EditorPath(), QFileInfo(fileName_->text()).absoluteFilePath());
 }
 
 void TDlgInputMotion::GraphicsClick(TCptConversion conversion)
@@ -375,9 +375,9 @@ void TDlgInputMotion::GraphicsClick(TCptConversion conversion)
     if (!read)
         return;
     if (conversion == TCptConversion::Qc)
-        ShowCPTProfilePlot(MainForm());
+        ShowCPTProfilePlot(Host());
     else
-        ShowCPTViewPlot(MainForm(), conversion);
+        ShowCPTViewPlot(Host(), conversion);
 }
 
 } // namespace veldo

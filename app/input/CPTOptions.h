@@ -40,9 +40,9 @@ std::vector<TFloatPoint> ReadCptPointsFromText(const std::string& text, const TC
 // Shows the plot window of the project's CPT profile in the main window's MDI area,
 // made afresh so that its scales and legend follow the current points. False when the
 // points give no drawable range.
-bool ShowCPTProfilePlot(TMainForm& main);
+bool ShowCPTProfilePlot(IInputHost& main);
 // The same for the profile's view as blow counts or undrained strength.
-bool ShowCPTViewPlot(TMainForm& main, TCptConversion conversion);
+bool ShowCPTViewPlot(IInputHost& main, TCptConversion conversion);
 
 // ---- The window ------------------------------------------------------------------
 
@@ -55,7 +55,7 @@ public:
     // Largest number of data lines: the profile's room in the analysis engine.
     static constexpr int MaxDataLines = 1000;
 
-    explicit TDlgInputMotion(TMainForm& main);
+    explicit TDlgInputMotion(IInputHost& main);
 
     // Replaces the standard open-file dialog (tests).
     void SetBrowser(TFileBrowser browser) { browser_ = std::move(browser); }

@@ -31,8 +31,8 @@ namespace {
 
 const QString kFlagsName = QStringLiteral("InputWindowFlags");
 
-// The created-once flags of the main window's input windows, one per window class,
-// kept as a child object of the main window: a class's flag is true while its
+// The created-once flags of the host's input windows, one per window class, kept as
+// a child object of the host's window area: a class's flag is true while its
 // window is recorded here.
 class TInputWindowFlags final : public QObject {
 public:
@@ -40,16 +40,17 @@ public:
     std::map<std::type_index, QPointer<TInputWindow>> windows;
 };
 
-TInputWindowFlags* FindFlags(const TMainForm& main)
+TInputWindowFlags* FindFlags(const IInputHost& main)
 {
-    return dynamic_cast<TInputWindowFlags*>(main.findChild<QObject*>(kFlagsName, Qt::FindDirectChildrenOnly));
+    return dynamic_cast<TInputWindowFlags*>(
+        main.MdiArea()->findChild<QObject*>(kFlagsName, Qt::FindDirectChildrenOnly));
 }
 
-TInputWindowFlags& Flags(TMainForm& main)
+TInputWindowFlags& Flags(IInputHost& main)
 {
     if (TInputWindowFlags* flags = FindFlags(main))
         return *flags;
-    return *new TInputWindowFlags(&main);
+    return *new TInputWindowFlags(main.MdiArea());
 }
 
 // Sets a flag for the length of a scope and clears it when the scope ends, whatever leaves it.
@@ -66,7 +67,7 @@ private:
 
 } // namespace
 
-TInputWindow::TInputWindow(TMainForm& main, const QString& caption) : main_(main)
+TInputWindow::TInputWindow(IInputHost& main, const QString& caption) : host_(main), project_(main.Project())
 {
     setWindowTitle(caption);
     focusConnection_ =
@@ -82,15 +83,15 @@ void TInputWindow::FormActivate()
 {
     TFlagScope loading(loading_);
     LoadFromProject();
-    loadedState_ = ProjectState(Data(), main_.Tables());
+    loadedState_ = ProjectState(Data(), project_.Tables());
 }
 
 void TInputWindow::Commit()
 {
     CommitToProject();
-    TProjectState now = ProjectState(Data(), main_.Tables());
+    TProjectState now = ProjectState(Data(), project_.Tables());
     if (now != loadedState_)
-        main_.SetModified(true);
+        project_.SetModified(true);
     loadedState_ = std::move(now);
 }
 
@@ -166,12 +167,12 @@ bool TInputWindow::EntriesValid()
 void TInputWindow::Modified()
 {
     if (!loading_)
-        main_.SetModified(true);
+        project_.SetModified(true);
 }
 
 void TInputWindow::LoadField(TDataEdit& field, long double value) const
 {
-    field.SetUnits(main_.Data().UnitSystem);
+    field.SetUnits(project_.Data().UnitSystem);
     field.SetNumber(value);
 }
 
@@ -247,7 +248,7 @@ void TInputWindow::closeEvent(QCloseEvent* event)
         return;
     }
     closing_ = true;
-    if (TInputWindowFlags* flags = FindFlags(main_))
+    if (TInputWindowFlags* flags = FindFlags(host_))
         flags->windows.erase(std::type_index(typeid(*this)));
     event->accept();
 }
@@ -264,7 +265,7 @@ void TInputWindow::ActivationChanged()
         // The window left commits before this one loads, whatever order the area
         // tells its windows in; when it keeps the activation, this one stays inactive.
         std::vector<QPointer<TInputWindow>> others;
-        if (const TInputWindowFlags* flags = FindFlags(main_)) {
+        if (const TInputWindowFlags* flags = FindFlags(host_)) {
             for (const auto& entry : flags->windows)
                 others.push_back(entry.second);
         }
@@ -300,7 +301,7 @@ void TInputWindow::RememberFocus(QWidget* now)
         focused_ = now;
 }
 
-TInputWindow* FindInputWindow(const TMainForm& main, std::type_index type)
+TInputWindow* FindInputWindow(const IInputHost& main, std::type_index type)
 {
     const TInputWindowFlags* flags = FindFlags(main);
     if (!flags)
@@ -329,7 +330,7 @@ void TInputWindow::MakeScrollable()
 
 QSize TInputWindow::ContentSizeHint() const { return content_ ? content_->sizeHint() : sizeHint(); }
 
-void PlaceInputWindow(TMainForm& main, TInputWindow& window, std::type_index type)
+void PlaceInputWindow(IInputHost& main, TInputWindow& window, std::type_index type)
 {
     Flags(main).windows[type] = &window;
     QMdiArea* area = main.MdiArea();
@@ -364,7 +365,7 @@ void BringInputWindowForward(TInputWindow& window)
 namespace {
 
 // Runs `action` on every open input window of the main window.
-void ForEachInputWindow(const TMainForm& main, const std::function<void(TInputWindow&)>& action)
+void ForEachInputWindow(const IInputHost& main, const std::function<void(TInputWindow&)>& action)
 {
     const TInputWindowFlags* flags = FindFlags(main);
     if (!flags)
@@ -377,14 +378,14 @@ void ForEachInputWindow(const TMainForm& main, const std::function<void(TInputWi
 
 } // namespace
 
-void ReloadInputWindows(TMainForm& main)
+void ReloadInputWindows(IInputHost& main)
 {
     ForEachInputWindow(main, [](TInputWindow& window) { RunReportingErrors([&window] { window.FormActivate(); }); });
 }
 
-void CompareInputWindowsWithProject(TMainForm& main)
+void CompareInputWindowsWithProject(IInputHost& main)
 {
-    const TProjectState now = ProjectState(main.Data(), main.Tables());
+    const TProjectState now = ProjectState(main.Project().Data(), main.Project().Tables());
     ForEachInputWindow(main, [&now](TInputWindow& window) { window.loadedState_ = now; });
 }
 

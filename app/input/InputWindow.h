@@ -1,4 +1,4 @@
-// Base of every input window: an MDI child of the main window that edits one group
+// Base of every input window: an MDI child of its host (the main window) that edits one group
 // of project settings. It holds no copy of the project: its controls are the only
 // state between loading and committing.
 //
@@ -6,14 +6,14 @@
 //
 //   class TdlgTitle final : public TInputWindow {
 //   public:
-//       explicit TdlgTitle(TMainForm& main) : TInputWindow(main, "Project Title")
+//       explicit TdlgTitle(IInputHost& main) : TInputWindow(main, "Project Title")
 //       {
 //           ... build the controls (numeric entries are TDataEdit) ...
 //           MarkModifiedOn(someEdit);              // every edit sets the modified flag
 //           connect(closeButton, &QPushButton::clicked, this, &TInputWindow::CloseClick);
 //       }
 //   protected:
-//       void LoadFromProject() override;  // every control from Data()/MainForm().Tables():
+//       void LoadFromProject() override;  // every control from Data()/Project().Tables():
 //                                         // fields via LoadField (Units, then Number),
 //                                         // then the window's enabling rules
 //       void CommitToProject() override;  // every control back into the project:
@@ -27,7 +27,7 @@
 // afterwards only brought forward.
 //
 // Life cycle handled here: activation loads (LoadFromProject); deactivation (another
-// MDI child activated, or TMainForm::DeactivateActiveChild) commits
+// MDI child activated, or the main window's DeactivateActiveChild) commits
 // (CommitToProject) unless a numeric entry holds an invalid entry (the focused one
 // first), in which case the field reports its problem (message and focus; the stickup
 // field also sets 0 as on leaving it), the window takes the activation back and
@@ -39,7 +39,8 @@
 // changed a value of the project since the window was loaded: looking is not editing.
 #pragma once
 
-#include "Main.h"
+#include "InputHost.h"
+#include "Project.h"
 
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -67,11 +68,12 @@ class TDataEdit;
 class TInputWindow : public QWidget, public IInputWindow {
     Q_OBJECT
 public:
-    TInputWindow(TMainForm& main, const QString& caption);
+    TInputWindow(IInputHost& main, const QString& caption);
     ~TInputWindow() override;
 
-    TMainForm& MainForm() const { return main_; }
-    TProgramData& Data() const { return main_.Data(); }
+    IInputHost& Host() const { return host_; }
+    TProject& Project() const { return project_; }
+    TProgramData& Data() const { return project_.Data(); }
     // The MDI frame of the window; nullptr until the launcher has placed it.
     QMdiSubWindow* SubWindow() const;
 
@@ -144,14 +146,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    friend void PlaceInputWindow(TMainForm& main, TInputWindow& window, std::type_index type);
-    friend void CompareInputWindowsWithProject(TMainForm& main);
+    friend void PlaceInputWindow(IInputHost& main, TInputWindow& window, std::type_index type);
+    friend void CompareInputWindowsWithProject(IInputHost& main);
     // Follows the MDI area's activation changes.
     void ActivationChanged();
     void TakeActivationBack();
     void RememberFocus(QWidget* now);
 
-    TMainForm& main_;
+    IInputHost& host_;
+    TProject& project_;
     QPointer<QWidget> focused_;
     QMetaObject::Connection focusConnection_;
     // The project as the window last loaded or committed it.
@@ -180,30 +183,30 @@ QButtonGroup* Exclusive(QWidget* owner, std::initializer_list<QRadioButton*> rad
 // ---- Launching: one window of each class, created on first use ---------------------
 
 // The open window of a class, or nullptr (its created-once flag is false).
-TInputWindow* FindInputWindow(const TMainForm& main, std::type_index type);
+TInputWindow* FindInputWindow(const IInputHost& main, std::type_index type);
 // Places a newly created window in the MDI area, records its flag, shows and activates it.
-void PlaceInputWindow(TMainForm& main, TInputWindow& window, std::type_index type);
+void PlaceInputWindow(IInputHost& main, TInputWindow& window, std::type_index type);
 // Brings an open window forward and activates it.
 void BringInputWindowForward(TInputWindow& window);
 // Loads every open input window again (after the unit system changed).
-void ReloadInputWindows(TMainForm& main);
+void ReloadInputWindows(IInputHost& main);
 // Makes the project as it is now what every open input window compares its next
 // commit with (after a save: what was saved is no change).
-void CompareInputWindowsWithProject(TMainForm& main);
+void CompareInputWindowsWithProject(IInputHost& main);
 
-template <class TWindow> TWindow* FindInputWindow(const TMainForm& main)
+template <class TWindow> TWindow* FindInputWindow(const IInputHost& main)
 {
     return static_cast<TWindow*>(FindInputWindow(main, std::type_index(typeid(TWindow))));
 }
 
-template <class TWindow> bool InputWindowCreated(const TMainForm& main)
+template <class TWindow> bool InputWindowCreated(const IInputHost& main)
 {
     return FindInputWindow<TWindow>(main) != nullptr;
 }
 
-// Creates the window when its flag is false (owner: the main window), else brings
-// the existing one forward.
-template <class TWindow> TWindow& ShowInputWindow(TMainForm& main)
+// Creates the window when its flag is false (owner: its MDI frame), else brings the
+// existing one forward. The window is constructed from the host as given.
+template <class TWindow, class THost> TWindow& ShowInputWindow(THost& main)
 {
     if (TWindow* open = FindInputWindow<TWindow>(main)) {
         BringInputWindowForward(*open);

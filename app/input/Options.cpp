@@ -25,7 +25,7 @@ constexpr long double kNoIncrement = 1e-6L;
 
 const QString TDlgOptions::BrowserFilter = QStringLiteral("Programs|*|All Files (*)|*");
 
-TDlgOptions::TDlgOptions(TMainForm& main)
+TDlgOptions::TDlgOptions(IInputHost& main)
     : TInputWindow(main, QStringLiteral("Control Options")), browser_(ProgramFileBrowser(BrowserFilter))
 {
     setObjectName(QStringLiteral("DlgOptions"));
@@ -92,14 +92,14 @@ void TDlgOptions::LoadFromProject()
     interval_->SetNumber(Data().PrintInterval);
     const long double increment = Data().IncrementLength;
     LoadField(*increment_, increment < kNoIncrement ? 1.0L : increment);
-    editor_->setText(MainForm().EditorPath());
+    editor_->setText(Host().EditorPath());
 }
 
 void TDlgOptions::CommitToProject()
 {
     const long double interval = interval_->GetNumber();
     const long double increment = increment_->GetNumber();
-    MainForm().SetEditorPath(editor_->text());
+    Host().SetEditorPath(editor_->text());
     Data().PrintInterval = static_cast<int>(std::llround(interval));
     Data().IncrementLength = increment;
 }

@@ -19,7 +19,7 @@ public:
     // "Programs|*|All Files (*)|*": "Programs" lists folders and executable files.
     static const QString BrowserFilter;
 
-    explicit TDlgOptions(TMainForm& main);
+    explicit TDlgOptions(IInputHost& main);
 
     // Replaces the standard open-file dialog (tests).
     void SetBrowser(TFileBrowser browser) { browser_ = std::move(browser); }

@@ -313,7 +313,7 @@ const QString TDlgSideView::Caption = QStringLiteral("Elevation View");
 const QString TDlgSideView::PrintTitle = QStringLiteral("Soil-Pile Profile");
 const QString TDlgSideView::NoSectionsText = MessageText(TMsg::NoSections);
 
-TDlgSideView::TDlgSideView(TMainForm& main) : TInputWindow(main, Caption)
+TDlgSideView::TDlgSideView(IInputHost& main) : TInputWindow(main, Caption)
 {
     setObjectName(QStringLiteral("DlgSideView"));
 
@@ -335,7 +335,7 @@ TDlgSideView::TDlgSideView(TMainForm& main) : TInputWindow(main, Caption)
 
 TDlgSideView::~TDlgSideView() = default;
 
-TGridTable& TDlgSideView::D() const { return MainForm().Tables().D(); }
+TGridTable& TDlgSideView::D() const { return Project().Tables().D(); }
 
 TElevationColors TDlgSideView::Colors() const
 {

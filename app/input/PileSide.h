@@ -155,7 +155,7 @@ void PrintElevation(QPainter& painter, const TElevationScene& scene, const TPage
 class TDlgSideView final : public TInputWindow {
     Q_OBJECT
 public:
-    explicit TDlgSideView(TMainForm& main);
+    explicit TDlgSideView(IInputHost& main);
     ~TDlgSideView() override;
 
     static const QString Caption;        // "Elevation View"

@@ -81,7 +81,7 @@ private:
 
 } // namespace
 
-TDlgSoilLayers::TDlgSoilLayers(TMainForm& main) : TInputWindow(main, QStringLiteral("Soil Layers"))
+TDlgSoilLayers::TDlgSoilLayers(IInputHost& main) : TInputWindow(main, QStringLiteral("Soil Layers"))
 {
     setObjectName(QStringLiteral("DlgSoilLayers"));
     auto* layout = new QVBoxLayout(this);
@@ -147,7 +147,7 @@ TDlgSoilLayers::TDlgSoilLayers(TMainForm& main) : TInputWindow(main, QStringLite
 
 TDlgSoilLayers::~TDlgSoilLayers() = default;
 
-TGridTable& TDlgSoilLayers::D() const { return MainForm().Tables().D(); }
+TGridTable& TDlgSoilLayers::D() const { return Project().Tables().D(); }
 
 // ---- Grid cells ------------------------------------------------------------------
 
@@ -391,7 +391,7 @@ void TDlgSoilLayers::ComboChange(int tag)
     const QComboBox* combo = LayerCombo(tag);
     if (!combo || combo->currentIndex() < 0 || tag >= D().RowCount())
         return;
-    MainForm().Tables().ChangeLayerType(tag, SoilType::Sand + combo->currentIndex());
+    Project().Tables().ChangeLayerType(tag, SoilType::Sand + combo->currentIndex());
     currentRow_ = tag + FixedRows;
     PlaceCombo(tag); // a layer that left silt loses "Silt" unless silt is allowed
 }
@@ -401,7 +401,7 @@ void TDlgSoilLayers::ComboChange(int tag)
 void TDlgSoilLayers::InitSoilLayerValues(int layer)
 {
     TGridTable& d = D();
-    MainForm().Tables().ChangeLayerType(layer, SoilType::Sand);
+    Project().Tables().ChangeLayerType(layer, SoilType::Sand);
     d.Cell(kLayerBottom, layer).SetFloat(0);
     d.Cell(kLayerMaxSide, layer).SetFloat(0);
     d.Cell(kLayerMaxEnd, layer).SetFloat(0);
@@ -421,7 +421,7 @@ void TDlgSoilLayers::ButtonAddClick()
     grid_->scrollToBottom();
     PositionControls();
     ShowButtons();
-    MainForm().SetModified(true);
+    Project().SetModified(true);
 }
 
 void TDlgSoilLayers::ButtonInsClick()
@@ -435,7 +435,7 @@ void TDlgSoilLayers::ButtonInsClick()
     grid_->setRowCount(Layers() + 1);
     PositionControls();
     ShowButtons();
-    MainForm().SetModified(true);
+    Project().SetModified(true);
 }
 
 void TDlgSoilLayers::ButtonDelClick()
@@ -447,7 +447,7 @@ void TDlgSoilLayers::ButtonDelClick()
     if (confirmed && layer >= 0 && layer < Layers()) {
         D().DeleteRowGroup(layer);
         grid_->setRowCount(Layers() - 1);
-        MainForm().SetModified(true);
+        Project().SetModified(true);
     }
     PositionControls();
     ShowButtons();
@@ -458,7 +458,7 @@ void TDlgSoilLayers::ButtonClick(int tag)
 {
     currentRow_ = tag + FixedRows;
     if (!layerWindow_)
-        layerWindow_ = new TDlgSoils(MainForm(), this);
+        layerWindow_ = new TDlgSoils(Host(), this);
     layerWindow_->SetLayer(tag + 1, D().Cell(kLayerSoilType, tag).AsInteger());
     layerWindow_->exec();
     PositionControls();

@@ -31,7 +31,7 @@ public:
     static constexpr int ColumnCount = 7;
     static constexpr int MaxLayers = 40;
 
-    explicit TDlgSoilLayers(TMainForm& main);
+    explicit TDlgSoilLayers(IInputHost& main);
     ~TDlgSoilLayers() override;
 
     // Text of a grid cell; rows 0 and 1 are the two header rows, row r >= 2 shows

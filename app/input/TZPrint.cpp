@@ -12,7 +12,7 @@
 
 namespace veldo {
 
-TDlgTZPrint::TDlgTZPrint(TMainForm& main) : TInputWindow(main, QStringLiteral("Option of Printing t-z Curves"))
+TDlgTZPrint::TDlgTZPrint(IInputHost& main) : TInputWindow(main, QStringLiteral("Option of Printing t-z Curves"))
 {
     setObjectName(QStringLiteral("DlgTZPrint"));
     auto* layout = new QVBoxLayout(this);
@@ -37,7 +37,7 @@ TDlgTZPrint::TDlgTZPrint(TMainForm& main) : TInputWindow(main, QStringLiteral("O
 
 void TDlgTZPrint::ChkPrintClick() { editDepths_->setEnabled(print_->isChecked()); }
 
-void TDlgTZPrint::EditDepthsClick() { MainForm().Tables().TblTZDepth().ShowEditor(); }
+void TDlgTZPrint::EditDepthsClick() { Project().Tables().TblTZDepth().ShowEditor(); }
 
 void TDlgTZPrint::LoadFromProject()
 {

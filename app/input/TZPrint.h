@@ -12,7 +12,7 @@ namespace veldo {
 class TDlgTZPrint final : public TInputWindow {
     Q_OBJECT
 public:
-    explicit TDlgTZPrint(TMainForm& main);
+    explicit TDlgTZPrint(IInputHost& main);
 
     QCheckBox& ChkPrint() const { return *print_; }
     QPushButton& EditDepths() const { return *editDepths_; }

@@ -56,7 +56,7 @@ void TTitleMemo::insertFromMimeData(const QMimeData* source)
 
 // ---- TdlgTitle ---------------------------------------------------------------------
 
-TdlgTitle::TdlgTitle(TMainForm& main) : TInputWindow(main, QStringLiteral("Project Title"))
+TdlgTitle::TdlgTitle(IInputHost& main) : TInputWindow(main, QStringLiteral("Project Title"))
 {
     setObjectName(QStringLiteral("dlgTitle"));
     auto* layout = new QVBoxLayout(this);

@@ -32,7 +32,7 @@ private:
 class TdlgTitle final : public TInputWindow {
     Q_OBJECT
 public:
-    explicit TdlgTitle(TMainForm& main);
+    explicit TdlgTitle(IInputHost& main);
 
     TTitleMemo& TitleMemo() const { return *titleMemo_; }
     QLineEdit& DataEdit1() const { return *designer_; }

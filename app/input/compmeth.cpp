@@ -48,7 +48,7 @@ QLabel* AddLabel(QLayout* layout, const QString& text)
 
 } // namespace
 
-TfrmWaterDepth::TfrmWaterDepth(TMainForm& main) : TInputWindow(main, QStringLiteral("Computation Methods"))
+TfrmWaterDepth::TfrmWaterDepth(IInputHost& main) : TInputWindow(main, QStringLiteral("Computation Methods"))
 {
     setObjectName(QStringLiteral("frmWaterDepth"));
     auto* tabs = new QTabWidget(this);
@@ -290,10 +290,10 @@ void TfrmWaterDepth::CommitToProject()
     const TProgramData previous = Data();
     StoreMethods();
     StoreOptions();
-    Data().MethodsChanged(previous, MainForm().Tables());
+    Data().MethodsChanged(previous, Project().Tables());
     UpdateUserColumns();
     // The Pile Material window's enabling rules follow the methods just stored.
-    if (TfrmMaterial* material = FindInputWindow<TfrmMaterial>(MainForm()))
+    if (TfrmMaterial* material = FindInputWindow<TfrmMaterial>(Host()))
         material->FormActivate();
 }
 
@@ -327,8 +327,8 @@ void TfrmWaterDepth::StoreOptions()
 
 void TfrmWaterDepth::UpdateUserColumns()
 {
-    MainForm().VisibleOffshoreColumns();
-    const TProjectTables& tables = MainForm().Tables();
+    Host().VisibleOffshoreColumns();
+    const TProjectTables& tables = Project().Tables();
     for (int row = 0; row < tables.D().RowCount(); ++row) {
         if (TGridTable* layer = tables.LayerTable(row))
             OpenTableEditor(*layer);

@@ -18,7 +18,7 @@ class TDataEdit;
 class TfrmWaterDepth final : public TInputWindow {
     Q_OBJECT
 public:
-    explicit TfrmWaterDepth(TMainForm& main);
+    explicit TfrmWaterDepth(IInputHost& main);
 
     // Enabling rules; also ticks the box of the checked method and marks the project
     // modified (outside loading).

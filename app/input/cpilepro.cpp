@@ -234,7 +234,7 @@ constexpr int CircularWindowTop = 20;
 
 } // namespace
 
-TfrmShaftpeneta::TfrmShaftpeneta(TMainForm& main) : TInputWindow(main, Caption)
+TfrmShaftpeneta::TfrmShaftpeneta(IInputHost& main) : TInputWindow(main, Caption)
 {
     setObjectName(QStringLiteral("frmShaftpeneta"));
     const QString diameter = QStringLiteral("L1");

@@ -95,7 +95,7 @@ TPilePicture* PlaceFieldRow(QGridLayout& grid, int row, TDataEdit& field,
 class TfrmShaftpeneta final : public TInputWindow {
     Q_OBJECT
 public:
-    explicit TfrmShaftpeneta(TMainForm& main);
+    explicit TfrmShaftpeneta(IInputHost& main);
 
     static const QString Caption; // "Circular Pile Properties"
     static const QString Note;

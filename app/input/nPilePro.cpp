@@ -23,7 +23,7 @@ QLabel* AddText(QGridLayout& grid, int row, int column, const QString& text)
 
 } // namespace
 
-TfrmNCsection::TfrmNCsection(TMainForm& main) : TInputWindow(main, Caption)
+TfrmNCsection::TfrmNCsection(IInputHost& main) : TInputWindow(main, Caption)
 {
     setObjectName(QStringLiteral("frmNCsection"));
     const QString length = QStringLiteral("L2");
@@ -97,7 +97,7 @@ std::array<TInputWindow::TNumberField, 5> TfrmNCsection::NumberFields() const
 
 namespace {
 
-template <class TWindow> void FreeWindow(TMainForm& main)
+template <class TWindow> void FreeWindow(IInputHost& main)
 {
     TWindow* window = FindInputWindow<TWindow>(main);
     if (!window)
@@ -110,9 +110,9 @@ template <class TWindow> void FreeWindow(TMainForm& main)
 
 } // namespace
 
-void FreeOtherShapeWindow(TMainForm& main)
+void FreeOtherShapeWindow(IInputHost& main)
 {
-    if (main.Data().Circular)
+    if (main.Project().Data().Circular)
         FreeWindow<TfrmNCsection>(main);
     else
         FreeWindow<TfrmShaftpeneta>(main);

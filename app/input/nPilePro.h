@@ -10,7 +10,7 @@ namespace veldo {
 class TfrmNCsection final : public TInputWindow {
     Q_OBJECT
 public:
-    explicit TfrmNCsection(TMainForm& main);
+    explicit TfrmNCsection(IInputHost& main);
 
     static const QString Caption; // "Noncircular Pile Properties"
 
@@ -35,6 +35,6 @@ private:
 // it is open: the circular window for a noncircular section, the noncircular window
 // for a circular one. The window is hidden at once and deleted from the event loop,
 // without committing its controls.
-void FreeOtherShapeWindow(TMainForm& main);
+void FreeOtherShapeWindow(IInputHost& main);
 
 } // namespace veldo

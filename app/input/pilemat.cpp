@@ -18,15 +18,10 @@
 #include <algorithm>
 
 namespace veldo {
-namespace {
-
-constexpr long double SquareMmPerSquareM = 1000.0L * 1000.0L;
-
-} // namespace
 
 const QString TfrmMaterial::ModulusMessage = MessageText(TMsg::ModulusCheck);
 
-TfrmMaterial::TfrmMaterial(TMainForm& main) : TInputWindow(main, QStringLiteral("Pile Material"))
+TfrmMaterial::TfrmMaterial(IInputHost& main) : TInputWindow(main, QStringLiteral("Pile Material"))
 {
     setObjectName(QStringLiteral("frmMaterial"));
     auto* layout = new QVBoxLayout(this);
@@ -147,23 +142,6 @@ QWidget* TfrmMaterial::BuildAreaMode()
 
 int TfrmMaterial::CheckedPileType() const { return std::max(pileTypes_->checkedId(), 0); }
 
-bool TfrmMaterial::Tapered() const { return PileType::IsTapered(CheckedPileType()); }
-
-long double TfrmMaterial::SectionArea() const
-{
-    const TProgramData& program = Data();
-    const int type = CheckedPileType();
-    if (type == PileType::HPile || (type == PileType::PrecastConcrete && optUndrain_->isChecked()))
-        return program.TipArea;
-    const long double od = program.OutsideDiameter;
-    const long double id = program.InsideDiameter;
-    const bool hollow = HollowSection(type, optDrain_->isChecked());
-    long double area = (hollow ? od * od - id * id : od * od) * kSectionPi / 4;
-    if (program.UnitSystem != UnitSystem::English)
-        area /= SquareMmPerSquareM; // mm2 to m2
-    return area;
-}
-
 void TfrmMaterial::LoadFromProject()
 {
     if (QWidget* frame = SubWindow())
@@ -191,7 +169,7 @@ void TfrmMaterial::LoadFromProject()
 
 void TfrmMaterial::ShowWindows()
 {
-    const bool taperUsed = Tapered() && Data().MethodTicked(Method::Fhwa);
+    const bool taperUsed = TaperAngleApplies(CheckedPileType(), Data().MethodTicked(Method::Fhwa));
     angle_->SetEnabled(taperUsed);
     angleNote_->setEnabled(taperUsed);
 
@@ -208,13 +186,13 @@ void TfrmMaterial::ShowWindows()
     sectionButton_->setEnabled(areaModes_[AreaMode::Table]->isChecked());
     sectionNote_->setEnabled(areaModes_[AreaMode::Table]->isChecked());
 
-    autoSection_->SetNumber(SectionArea());
+    autoSection_->SetNumber(ShapeSectionArea(Data(), CheckedPileType(), optDrain_->isChecked()));
     Modified();
 }
 
 void TfrmMaterial::SectionButton1Click()
 {
-    MainForm().Tables().Sectionaldata().ShowEditor();
+    Project().Tables().Sectionaldata().ShowEditor();
     Modified();
 }
 
@@ -258,7 +236,7 @@ void TfrmMaterial::CommitToProject()
             program.AreaMode = mode;
     }
     program.ConstantArea = section_->GetNumber();
-    MainForm().UpdatePileShapeControls();
+    Host().UpdatePileShapeControls();
 }
 
 } // namespace veldo

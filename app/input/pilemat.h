@@ -21,7 +21,7 @@ class TfrmMaterial final : public TInputWindow {
 public:
     static const QString ModulusMessage; // "Modulus of Elasticity should be greater than zero." CR "Please check"
 
-    explicit TfrmMaterial(TMainForm& main);
+    explicit TfrmMaterial(IInputHost& main);
 
     // Enabling rules and the area computed from the section; marks the project
     // modified (outside loading).
@@ -33,9 +33,6 @@ public:
 
     // Pile type (1..7) of the checked radio; 0 when none is checked.
     int CheckedPileType() const;
-    // The area the section gives: the tip area for H-piles and square precast piles,
-    // else from OD and ID (pi 3.1416), in square metres in SI units.
-    long double SectionArea() const;
 
 protected:
     void LoadFromProject() override;
@@ -45,7 +42,6 @@ private:
     QWidget* BuildPileTypes();
     QWidget* BuildStiffness();
     QWidget* BuildAreaMode();
-    bool Tapered() const;
 
     QButtonGroup* pileTypes_ = nullptr;
     QRadioButton* openEnded_ = nullptr;

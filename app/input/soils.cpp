@@ -2,8 +2,9 @@
 
 #include "DataEdit.h"
 #include "DlgChart.h"
-#include "Main.h"
+#include "InputHost.h"
 #include "Messages.h"
+#include "Project.h"
 #include "Table.h"
 
 #include <QComboBox>
@@ -172,7 +173,7 @@ private:
     int row_ = 0;
 };
 
-TDlgSoils::TDlgSoils(TMainForm& main, QWidget* parent) : QDialog(parent), main_(main)
+TDlgSoils::TDlgSoils(IInputHost& main, QWidget* parent) : QDialog(parent), main_(main)
 {
     setObjectName(QStringLiteral("DlgSoils"));
     setWindowTitle(QStringLiteral("Layer"));
@@ -335,7 +336,7 @@ QRadioButton* TDlgSoils::RadioButton(int number) const
 
 TGridTable* TDlgSoils::LayerTable() const
 {
-    const TProjectTables& tables = main_.Tables();
+    const TProjectTables& tables = main_.Project().Tables();
     const int row = layer_ - 1;
     return row >= 0 && row < tables.D().RowCount() ? tables.LayerTable(row) : nullptr;
 }
@@ -358,7 +359,7 @@ void TDlgSoils::FormActivate()
     pages_->setCurrentIndex(page);
     for (TDataEdit* field : fields_)
         if (field)
-            field->SetUnits(main_.Data().UnitSystem);
+            field->SetUnits(main_.Project().Data().UnitSystem);
     if (const TGridTable* table = LayerTable())
         LoadFields(*table);
     setWindowTitle(QStringLiteral("Data for Layer ") + QString::number(layer_));
@@ -398,7 +399,7 @@ bool TDlgSoils::ByFriction() const
 
 void TDlgSoils::ApplyRules()
 {
-    const TProgramData& program = main_.Data();
+    const TProgramData& program = main_.Project().Data();
     for (const TPropertyWidgets& property : propertyWidgets_) {
         const TSoilPropertyUse use = SoilPropertyUse(program, property.soilType, property.column);
         SetVisible(property.widgets, use.shown);
@@ -416,7 +417,7 @@ void TDlgSoils::ApplyRules()
 // other methods read Ko (API, USACE, Revised Lambda) and Nq (API, Revised Lambda).
 void TDlgSoils::ApplySandBlock3()
 {
-    const TProgramData& program = main_.Data();
+    const TProgramData& program = main_.Project().Data();
     const auto texts = [this](const char* heading, const char* note, const char* ko1, const char* ko2) {
         sandHeading3_->setText(QString::fromLatin1(heading));
         sandNote3_->setText(QString::fromLatin1(note));
@@ -478,11 +479,11 @@ void TDlgSoils::Button2Click() { close(); }
 
 void TDlgSoils::FormDeactivate()
 {
-    const TProjectState before = ProjectState(main_.Data(), main_.Tables());
+    const TProjectState before = ProjectState(main_.Project().Data(), main_.Project().Tables());
     if (TGridTable* table = LayerTable())
         StoreFields(*table);
-    if (ProjectState(main_.Data(), main_.Tables()) != before)
-        main_.SetModified(true);
+    if (ProjectState(main_.Project().Data(), main_.Project().Tables()) != before)
+        main_.Project().SetModified(true);
 }
 
 void TDlgSoils::StoreFields(TGridTable& table) const

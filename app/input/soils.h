@@ -25,12 +25,12 @@ namespace veldo {
 
 class TDataEdit;
 class TGridTable;
-class TMainForm;
+class IInputHost;
 
 class TDlgSoils final : public QDialog {
     Q_OBJECT
 public:
-    TDlgSoils(TMainForm& main, QWidget* parent);
+    TDlgSoils(IInputHost& main, QWidget* parent);
     ~TDlgSoils() override;
 
     // Set by the caller before showing: the layer number (from 1) and its soil type.
@@ -90,7 +90,7 @@ private:
     // The friction-angle radio of the layer's tab is checked.
     bool ByFriction() const;
 
-    TMainForm& main_;
+    IInputHost& main_;
     int layer_ = 1;
     int soilType_ = SoilType::Sand;
     QTabWidget* pages_ = nullptr;

@@ -91,10 +91,11 @@ TMainForm::TMainForm(TMainFormOptions options, QWidget* parent)
       settings_(options_.settingsFile.isEmpty() ? TMainSettings() : TMainSettings(options_.settingsFile)),
       dialogs_(options_.fileDialogs ? *options_.fileDialogs : StandardFileDialogs()),
       shell_(options_.shell ? *options_.shell : DesktopShell()),
-      programDir_(options_.programDir.isEmpty() ? QCoreApplication::applicationDirPath() : options_.programDir),
-      tables_(std::make_unique<TProjectTables>())
+      programDir_(options_.programDir.isEmpty() ? QCoreApplication::applicationDirPath() : options_.programDir)
 {
     setAcceptDrops(true);
+    // What the project holds now is what every open input window compares its next commit with.
+    connect(&project_, &TProject::MarkedUnmodified, this, [this] { CompareInputWindowsWithProject(*this); });
     ForgetDialogFolders(); // a new run of the program
     editorPath_ = settings_.EditorPath();
 
@@ -113,7 +114,7 @@ TMainForm::TMainForm(TMainFormOptions options, QWidget* parent)
     BuildMenus();
     BuildToolBar();
     statusBar();
-    data_ = TProgramData::CreateDefault(*tables_);
+    project_.Data() = TProgramData::CreateDefault(project_.Tables());
     AfterProjectChange();
 }
 
@@ -127,16 +128,9 @@ TMainForm::~TMainForm()
 
 // ---- Modified state and caption ------------------------------------------------
 
-bool TMainForm::IsModified() const { return modified_ || tables_->IsChanged(); }
+bool TMainForm::IsModified() const { return project_.IsModified(); }
 
-void TMainForm::SetModified(bool value)
-{
-    modified_ = value;
-    if (!value) {
-        tables_->ResetChanged();
-        CompareInputWindowsWithProject(*this);
-    }
-}
+void TMainForm::SetModified(bool value) { project_.SetModified(value); }
 
 QString TMainForm::CaptionFileName(const QString& projectPath)
 {
@@ -151,17 +145,17 @@ QString TMainForm::CaptionFileName(const QString& projectPath)
 
 void TMainForm::UpdateProjectFolder() const
 {
-    if (data_.ProjectPath.isEmpty() && !partlyReadFrom_.isEmpty())
+    if (project_.Data().ProjectPath.isEmpty() && !partlyReadFrom_.isEmpty())
         SetProjectFolder(QFileInfo(partlyReadFrom_).absolutePath());
-    else if (data_.ProjectPath.isEmpty() || data_.ProjectPath == QLatin1String(DefaultProjectPath))
+    else if (project_.Data().ProjectPath.isEmpty() || project_.Data().ProjectPath == QLatin1String(DefaultProjectPath))
         SetProjectFolder({}); // never saved
     else
-        SetProjectFolder(QFileInfo(data_.ProjectPath).absolutePath());
+        SetProjectFolder(QFileInfo(project_.Data().ProjectPath).absolutePath());
 }
 
 void TMainForm::UpdateCaption()
 {
-    if (data_.ProjectPath.isEmpty() && !partlyReadFrom_.isEmpty()) {
+    if (project_.Data().ProjectPath.isEmpty() && !partlyReadFrom_.isEmpty()) {
         setWindowTitle(ProgramCaption + QStringLiteral("Untitled (partly read from ") +
                        QFileInfo(partlyReadFrom_).fileName() + QStringLiteral(")"));
         return;
@@ -224,9 +218,7 @@ void TMainForm::OpenCommandLineProject()
 void TMainForm::InstallProject(TProgramData program, std::unique_ptr<TProjectTables> tables)
 {
     CloseAllChildren();
-    data_ = std::move(program);
-    if (tables)
-        tables_ = std::move(tables);
+    project_.Install(std::move(program), std::move(tables));
     results_ = false;
     partlyReadFrom_.clear();
 }
@@ -234,7 +226,7 @@ void TMainForm::InstallProject(TProgramData program, std::unique_ptr<TProjectTab
 void TMainForm::NewDefaultProject()
 {
     CloseAllChildren();
-    data_ = TProgramData::CreateDefault(*tables_);
+    project_.Data() = TProgramData::CreateDefault(project_.Tables());
     projectLock_.Release();
     projectStamp_.reset();
     results_ = false;
@@ -244,8 +236,8 @@ void TMainForm::NewDefaultProject()
 
 void TMainForm::AfterProjectChange()
 {
-    tables_->D().Comments = SoilTableComment;
-    tables_->tblDataSand().Comments = SandComment;
+    project_.Tables().D().Comments = SoilTableComment;
+    project_.Tables().tblDataSand().Comments = SandComment;
     VisibleOffshoreColumns();
     UpdateCaption();
     UpdateProjectFolder();
@@ -281,6 +273,10 @@ bool TMainForm::OpenFileName(const QString& path, int generation)
         Messages().Information(ProjectFileMessage(path, QString::fromStdString(error.what())));
         return false;
     }
+    for (const QString& notice : read.notices)
+        Messages().Information(notice);
+    if (!read.Complete())
+        Messages().Information(read.error);
     InstallProject(std::move(read.data), std::move(read.tables));
     SetModified(false);
     RememberChosenFile(TFileKind::Project, QFileInfo(path).absoluteFilePath());
@@ -327,8 +323,8 @@ bool TMainForm::QuerySaveChanges()
 
 bool TMainForm::NeedsSaveAs() const
 {
-    return data_.ProjectPath == QLatin1String(DefaultProjectPath) ||
-           !HasSuffix(data_.ProjectPath, QStringLiteral(".") + DefaultExtension);
+    return project_.Data().ProjectPath == QLatin1String(DefaultProjectPath) ||
+           !HasSuffix(project_.Data().ProjectPath, QStringLiteral(".") + DefaultExtension);
 }
 
 TSaveResult TMainForm::SaveToProjectPath()
@@ -336,12 +332,12 @@ TSaveResult TMainForm::SaveToProjectPath()
     saveError_.clear();
     const bool changed = IsModified();
     try {
-        data_.SaveToFile(*tables_);
+        project_.Data().SaveToFile(project_.Tables());
     } catch (const EWriteError& error) {
         saveError_ = QString::fromStdString(error.what()); // the project stays modified
         return TSaveResult::Failed;
     }
-    projectStamp_ = TFileStamp::Of(FileSystemPath(data_.ProjectPath));
+    projectStamp_ = TFileStamp::Of(FileSystemPath(project_.Data().ProjectPath));
     SetModified(false);
     if (changed)
         DiscardResults(); // the files on disk stay: the report echoes its own input
@@ -358,8 +354,8 @@ void TMainForm::DiscardResults()
 TSaveResult TMainForm::SaveAs()
 {
     // The project's file name in the folder last used for projects (or the project's).
-    QString fileName =
-        data_.ProjectPath.isEmpty() ? QString::fromLatin1(DefaultProjectPath) : QFileInfo(data_.ProjectPath).fileName();
+    QString fileName = project_.Data().ProjectPath.isEmpty() ? QString::fromLatin1(DefaultProjectPath)
+                                                             : QFileInfo(project_.Data().ProjectPath).fileName();
     fileName = QDir(StartFolder(TFileKind::Project)).filePath(fileName);
     if (!HasSuffix(fileName, QStringLiteral(".") + DefaultExtension))
         fileName = ReplaceExtension(fileName, QStringLiteral(".") + DefaultExtension);
@@ -368,16 +364,16 @@ TSaveResult TMainForm::SaveAs()
     TSaveResult result = TSaveResult::Cancelled;
     TProjectLock lock; // of the chosen file; let go again unless the project is saved there
     if (chosen && TakeLockOf(FileSystemPath(*chosen), lock)) {
-        const QString previous = data_.ProjectPath;
-        data_.ProjectPath = *chosen;
+        const QString previous = project_.Data().ProjectPath;
+        project_.Data().ProjectPath = *chosen;
         try {
             result = SaveToProjectPath();
         } catch (...) {
-            data_.ProjectPath = previous; // nothing was written under the new name
+            project_.Data().ProjectPath = previous; // nothing was written under the new name
             throw;
         }
         if (result == TSaveResult::Failed) {
-            data_.ProjectPath = previous; // nothing was written under the new name
+            project_.Data().ProjectPath = previous; // nothing was written under the new name
         } else {
             if (!projectLock_.Holds(FileSystemPath(*chosen)))
                 projectLock_ = std::move(lock);
@@ -402,7 +398,7 @@ TSaveResult TMainForm::SaveForRun()
     // A folder the user may not write (an installed example) takes no file of the
     // project: the user chooses another one.
     std::error_code ec;
-    const std::filesystem::path project = std::filesystem::absolute(FileSystemPath(data_.ProjectPath), ec);
+    const std::filesystem::path project = std::filesystem::absolute(FileSystemPath(project_.Data().ProjectPath), ec);
     const std::filesystem::path folder = LinkTarget(project).parent_path();
     if (std::filesystem::is_directory(folder, ec) && !MayWrite(folder)) {
         Messages().Information(Msg(TMsg::FolderNotWritable, PathText(folder)));
@@ -469,13 +465,13 @@ void TMainForm::dropEvent(QDropEvent* event)
 
 // ---- What the analysis run asks of the window ------------------------------------
 
-std::filesystem::path TMainForm::ProjectPath() const { return FileSystemPath(data_.ProjectPath); }
+std::filesystem::path TMainForm::ProjectPath() const { return FileSystemPath(project_.Data().ProjectPath); }
 
-TValidationData TMainForm::ValidationData() const { return ValidationDataOf(data_, *tables_); }
+TValidationData TMainForm::ValidationData() const { return ValidationDataOf(project_.Data(), project_.Tables()); }
 
 bool TMainForm::ReadPlotFile(const std::filesystem::path& plotFile, bool showMessages)
 {
-    return ReadProjectPlotFile(*plots_, data_, *tables_, plotFile, showMessages);
+    return ReadProjectPlotFile(*plots_, project_.Data(), project_.Tables(), plotFile, showMessages);
 }
 
 void TMainForm::SetResultsFlag(bool results) { results_ = results; }
@@ -491,14 +487,17 @@ void TMainForm::CloseResultPlots() { plots_->CloseWindows(); }
 void TMainForm::WriteWaveEquationFile()
 {
     // A write error (EWriteError naming the file) is shown by the run.
-    veldo::WriteWaveEquationFile(data_, *tables_);
+    veldo::WriteWaveEquationFile(project_.Data(), project_.Tables());
 }
 
-QString TMainForm::Companion(const QString& extension) const { return ReplaceExtension(data_.ProjectPath, extension); }
+QString TMainForm::Companion(const QString& extension) const
+{
+    return ReplaceExtension(project_.Data().ProjectPath, extension);
+}
 
 bool TMainForm::CompanionExists(const QString& extension) const
 {
-    return !data_.ProjectPath.isEmpty() && QFileInfo(Companion(extension)).isFile();
+    return !project_.Data().ProjectPath.isEmpty() && QFileInfo(Companion(extension)).isFile();
 }
 
 bool TMainForm::PlotFileExists() const { return CompanionExists(QStringLiteral(".vd7p")); }

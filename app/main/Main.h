@@ -7,8 +7,10 @@
 
 #include "AnalysisRun.h"
 #include "DataUnit.h"
+#include "InputHost.h"
 #include "MainSettings.h"
 #include "PlotResults.h"
+#include "Project.h"
 #include "ProjectLock.h"
 #include "RecentFiles.h"
 
@@ -30,19 +32,6 @@ namespace veldo {
 class IFileDialogs;
 class IShell;
 
-// An input window (an MDI child) that writes its controls back into the project
-// when it is deactivated. The main window calls it for the active child before
-// any command acts on the project.
-class IInputWindow {
-public:
-    virtual ~IInputWindow() = default;
-    // Commits the controls; false when an entry is invalid (the window keeps it and
-    // says why), and then the command that asked must not act on the project.
-    virtual bool FormDeactivate() = 0;
-    // True when FormDeactivate would commit without a message.
-    virtual bool EntriesAcceptable() const = 0;
-};
-
 // What the main window takes from its surroundings; tests replace each part.
 struct TMainFormOptions {
     QString settingsFile;                // empty: the user's settings
@@ -52,7 +41,7 @@ struct TMainFormOptions {
     IShell* shell = nullptr;             // nullptr: the desktop
 };
 
-class TMainForm : public QMainWindow, public IAnalysisHost {
+class TMainForm : public QMainWindow, public IAnalysisHost, public IInputHost {
     Q_OBJECT
 public:
     explicit TMainForm(TMainFormOptions options = {}, QWidget* parent = nullptr);
@@ -64,28 +53,29 @@ public:
     static const QString SaveChangesText; // "Do you want to save any changes?"
 
     // ---- The project -----------------------------------------------------------
-    TProgramData& Data() { return data_; }
-    const TProgramData& Data() const { return data_; }
-    TProjectTables& Tables() const { return *tables_; }
+    TProject& Project() override { return project_; }
+    TProgramData& Data() { return project_.Data(); }
+    const TProgramData& Data() const { return project_.Data(); }
+    TProjectTables& Tables() const { return project_.Tables(); }
     TResultPlots& Plots() const { return *plots_; }
-    QMdiArea* MdiArea() const { return mdi_; }
+    QMdiArea* MdiArea() const override { return mdi_; }
 
     // The modified flag, or true when any grid table reports a change.
     bool IsModified() const;
     // Setting false also clears the change state of every grid table.
     void SetModified(bool value);
     bool ResultsFlag() const { return results_; }
-    const QString& EditorPath() const { return editorPath_; }
+    const QString& EditorPath() const override { return editorPath_; }
     // Kept for the program run; written to the settings with the others.
-    void SetEditorPath(const QString& path) { editorPath_ = path; }
+    void SetEditorPath(const QString& path) override { editorPath_ = path; }
     // What starts the editor and opens documents (tests record it).
-    IShell& Shell() const { return shell_; }
+    IShell& Shell() const override { return shell_; }
     const TRecentFiles& RecentFiles() const { return recent_; }
 
     // The project file's name for the caption: a ".vd7d" name loses everything
     // from its first "."; a name longer than one character starts in upper case.
     static QString CaptionFileName(const QString& projectPath);
-    QString CaptionFileName() const { return CaptionFileName(data_.ProjectPath); }
+    QString CaptionFileName() const { return CaptionFileName(project_.Data().ProjectPath); }
 
     // Asks "Do you want to save any changes?" when modified. False on Cancel, on
     // Yes when the save is cancelled or fails; true otherwise. The command that asks
@@ -110,8 +100,8 @@ public:
     void CommitActiveChildQuietly();
     void HelpMenuClick();
     void CloseAllChildren();
-    void UpdatePileShapeControls();
-    void VisibleOffshoreColumns();
+    void UpdatePileShapeControls() override;
+    void VisibleOffshoreColumns() override;
     void CheckSpeedButtons() override;
 
     // ---- Commands (menus and toolbar) -----------------------------------------
@@ -249,8 +239,7 @@ private:
     QString editorPath_;
     TRecentFiles recent_;
 
-    TProgramData data_;
-    std::unique_ptr<TProjectTables> tables_;
+    TProject project_;
     TResultPlots* plots_ = nullptr; // child of this window
     QMdiArea* mdi_ = nullptr;       // central widget
 
@@ -260,7 +249,6 @@ private:
     QString saveError_;      // file and reason of the last failed save
     QString partlyReadFrom_; // the file an untitled, partly read project came from
 
-    bool modified_ = false;
     bool results_ = false;
     bool shown_ = false;
 

@@ -117,9 +117,9 @@ void TMainForm::UnitsClick(int code)
 
 void TMainForm::ChangeUnits(int code)
 {
-    if (code == data_.UnitSystem)
+    if (code == project_.Data().UnitSystem)
         return;
-    data_.SetUnits(code, *tables_);
+    project_.Data().SetUnits(code, project_.Tables());
     ReloadInputWindows(*this); // the open windows show the converted values
     SetModified(true);
 }
@@ -132,9 +132,9 @@ void TMainForm::PileShapeClick(bool circular)
 
 void TMainForm::ChangePileShape(bool circular)
 {
-    if (data_.Circular != circular)
+    if (project_.Data().Circular != circular)
         SetModified(true);
-    data_.Circular = circular;
+    project_.Data().Circular = circular;
     UpdatePileShapeControls();
 }
 
@@ -159,7 +159,10 @@ void TMainForm::EditInputTextClick()
         EditInputText();
 }
 
-void TMainForm::EditInputText() { LaunchEditor(shell_, editorPath_, QFileInfo(data_.ProjectPath).absoluteFilePath()); }
+void TMainForm::EditInputText()
+{
+    LaunchEditor(shell_, editorPath_, QFileInfo(project_.Data().ProjectPath).absoluteFilePath());
+}
 
 void TMainForm::EditRunNotesClick()
 {

@@ -52,12 +52,12 @@ QAction* AddWindowItem(TMainForm& main, QMenu* menu, const QString& name, const 
 
 void TMainForm::UpdatePileShapeControls()
 {
-    Action(QStringLiteral("OptionsCircular"))->setChecked(data_.Circular);
-    Action(QStringLiteral("OptionsNonCircular"))->setChecked(!data_.Circular);
+    Action(QStringLiteral("OptionsCircular"))->setChecked(project_.Data().Circular);
+    Action(QStringLiteral("OptionsNonCircular"))->setChecked(!project_.Data().Circular);
     for (const QString& name : {QStringLiteral("DataCircular"), QStringLiteral("SpeedButton14")})
-        Action(name)->setEnabled(data_.Circular);
+        Action(name)->setEnabled(project_.Data().Circular);
     for (const QString& name : {QStringLiteral("DataNoncircular"), QStringLiteral("SpeedButton15")})
-        Action(name)->setEnabled(!data_.Circular);
+        Action(name)->setEnabled(!project_.Data().Circular);
     FreeOtherShapeWindow(*this);
 }
 
@@ -98,13 +98,13 @@ void TMainForm::DataMenuClick()
 void TMainForm::OptionsMenuClick()
 {
     CommitActiveChildQuietly();
-    Action(QStringLiteral("OptionsPrintTz"))->setChecked(data_.PrintTzAtDepths == Flag::On);
+    Action(QStringLiteral("OptionsPrintTz"))->setChecked(project_.Data().PrintTzAtDepths == Flag::On);
 }
 
 void TMainForm::UnitsMenuClick()
 {
-    Action(QStringLiteral("OptionsEnglish"))->setChecked(data_.UnitSystem == UnitSystem::English);
-    Action(QStringLiteral("OptionsSI"))->setChecked(data_.UnitSystem == UnitSystem::SI);
+    Action(QStringLiteral("OptionsEnglish"))->setChecked(project_.Data().UnitSystem == UnitSystem::English);
+    Action(QStringLiteral("OptionsSI"))->setChecked(project_.Data().UnitSystem == UnitSystem::SI);
 }
 
 void TMainForm::PileShapeMenuClick() { UpdatePileShapeControls(); }
@@ -112,7 +112,7 @@ void TMainForm::PileShapeMenuClick() { UpdatePileShapeControls(); }
 void TMainForm::ComputationMenuClick()
 {
     CommitActiveChildQuietly();
-    Action(QStringLiteral("CompEditInput"))->setEnabled(QFileInfo(data_.ProjectPath).isFile());
+    Action(QStringLiteral("CompEditInput"))->setEnabled(QFileInfo(project_.Data().ProjectPath).isFile());
     Action(QStringLiteral("CompEditNotes"))->setEnabled(CompanionExists(QStringLiteral(".vd7r")));
     Action(QStringLiteral("CompEditOutput"))->setEnabled(CompanionExists(QStringLiteral(".vd7o")));
     Action(QStringLiteral("CompEditGrlweap"))->setEnabled(CompanionExists(QStringLiteral(".gwi")));
@@ -125,9 +125,9 @@ void TMainForm::EnableGraphicsItems(bool available)
     for (QAction* item : graphItems_)
         item->setEnabled(available);
     Action(QStringLiteral("GraphExport"))->setEnabled(available);
-    if (data_.PrintTzAtDepths == Flag::Off)
+    if (project_.Data().PrintTzAtDepths == Flag::Off)
         graphItems_[static_cast<std::size_t>(TResultPlot::ExtraTZ)]->setEnabled(false);
-    if (data_.Loading != Loading::Compression) {
+    if (project_.Data().Loading != Loading::Compression) {
         graphItems_[static_cast<std::size_t>(TResultPlot::Tip)]->setEnabled(false);
         graphItems_[static_cast<std::size_t>(TResultPlot::Qw)]->setEnabled(false);
     }

@@ -91,11 +91,12 @@ void TMainForm::CommitActiveChildQuietly()
 
 void TMainForm::VisibleOffshoreColumns()
 {
-    ShowUsedColumns(tables_->tblDataSand(), data_, SoilType::Sand);
-    ShowUsedColumns(tables_->tblDataClay(), data_, SoilType::Clay);
-    ShowUsedColumns(tables_->tblDataSilt(), data_, SoilType::Silt);
-    ShowLayerColumns(*tables_, data_);
-    tables_->tblDataClay().Comments = data_.OffshoreMethodsOn() ? OffshoreClayNote + CR + ClayComment : ClayComment;
+    ShowUsedColumns(project_.Tables().tblDataSand(), project_.Data(), SoilType::Sand);
+    ShowUsedColumns(project_.Tables().tblDataClay(), project_.Data(), SoilType::Clay);
+    ShowUsedColumns(project_.Tables().tblDataSilt(), project_.Data(), SoilType::Silt);
+    ShowLayerColumns(project_.Tables(), project_.Data());
+    project_.Tables().tblDataClay().Comments =
+        project_.Data().OffshoreMethodsOn() ? OffshoreClayNote + CR + ClayComment : ClayComment;
 }
 
 void TMainForm::SoilLayerTableClick()
@@ -106,8 +107,8 @@ void TMainForm::SoilLayerTableClick()
 
 void TMainForm::ShowSoilLayerTable()
 {
-    ShowLayerColumns(*tables_, data_);
-    tables_->D().ShowEditor();
+    ShowLayerColumns(project_.Tables(), project_.Data());
+    project_.Tables().D().ShowEditor();
 }
 
 // ---- Result plots ----------------------------------------------------------------

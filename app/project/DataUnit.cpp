@@ -6,7 +6,10 @@
 #include <algorithm>
 
 namespace veldo {
+
 namespace {
+
+constexpr long double SquareMmPerSquareM = 1000.0L * 1000.0L;
 
 // Factors of a unit switch: force F, length B (m and in), small length C (mm and in),
 // depth D (m and ft).
@@ -82,7 +85,19 @@ bool TProgramData::SiltAllowed() const
     return MethodTicked(Method::Usace) && ticked == 1;
 }
 
-bool TProgramData::TaperApplies() const { return PileType::IsTapered(PileType) && MethodTicked(Method::Fhwa); }
+bool TProgramData::TaperApplies() const { return TaperAngleApplies(PileType, MethodTicked(Method::Fhwa)); }
+
+long double ShapeSectionArea(const TProgramData& data, int pileType, bool circular)
+{
+    if (pileType == PileType::HPile || (pileType == PileType::PrecastConcrete && !circular))
+        return data.TipArea;
+    const long double od = data.OutsideDiameter;
+    const long double id = data.InsideDiameter;
+    long double area = (HollowSection(pileType, circular) ? od * od - id * id : od * od) * kSectionPi / 4;
+    if (data.UnitSystem != UnitSystem::English)
+        area /= SquareMmPerSquareM; // mm2 to m2
+    return area;
+}
 
 namespace {
 

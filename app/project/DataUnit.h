@@ -8,6 +8,7 @@
 #include "ProjectTables.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <memory>
@@ -60,6 +61,16 @@ constexpr bool HollowSection(int pileType, bool circular)
 {
     return pileType == PileType::SteelPipe || (pileType == PileType::PrecastConcrete && circular);
 }
+
+// The taper angle applies to a tapered pile type when FHWA is ticked; otherwise it is 0.
+constexpr bool TaperAngleApplies(int pileType, bool fhwaTicked) { return PileType::IsTapered(pileType) && fhwaTicked; }
+
+class TProgramData;
+
+// The cross-section area from the pile's shape, as the material window shows it
+// beside the entered one: in2 (diameters in in) in English, m2 (diameters in mm) in
+// SI. An H-pile and a noncircular precast pile take the tip area as it stands.
+long double ShapeSectionArea(const TProgramData& data, int pileType, bool circular);
 
 class TProgramData {
 public:
@@ -183,10 +194,13 @@ TProjectState ProjectState(const TProgramData& data, const TProjectTables& table
 
 // A project read from a file: its settings, its own tables and the read error shown
 // (empty when the whole file was read).
+// A project as read. The reader shows nothing: the notices (a CPT file converted
+// from the other unit system) and then the error are for the caller to show.
 struct TProjectRead {
     TProgramData data;
     std::unique_ptr<TProjectTables> tables;
     QString error;
+    QStringList notices;
 
     bool Complete() const { return error.isEmpty(); }
 };

@@ -4,7 +4,6 @@
 #include "MessageCatalogue.h"
 
 #include "FilePaths.h"
-#include "Messages.h"
 #include "PltData.h"
 #include "Table.h"
 #include "WordRead.h"
@@ -317,8 +316,8 @@ QString UnitSystemText(int code)
 
 // The CPT profile beside the project file; none when there is no such file. Its
 // messages start with the CPT file's path: their line numbers are not the project's.
-// A file in the other unit system is converted, and the user is told.
-void ReadCptFile(TProgramData& data, TProjectTables& tables)
+// A file in the other unit system is converted; the notice for the user is added to `notices`.
+void ReadCptFile(TProgramData& data, TProjectTables& tables, QStringList& notices)
 {
     data.Integers[kCptPointCountEntry] = 0;
     const std::filesystem::path path = FileSystemPath(ReplaceExtension(data.ProjectPath, QStringLiteral(".cpt")));
@@ -334,8 +333,7 @@ void ReadCptFile(TProgramData& data, TProjectTables& tables)
         throw EInOutError(PathText(path).toStdString() + "\r" + e.what());
     }
     if (units != data.UnitSystem)
-        Messages().Information(
-            Msg(TMsg::CptUnitsConverted, PathText(path), UnitSystemText(units), UnitSystemText(data.UnitSystem)));
+        notices << Msg(TMsg::CptUnitsConverted, PathText(path), UnitSystemText(units), UnitSystemText(data.UnitSystem));
 }
 
 // The line of the unit system and the first counts, the first line of numbers of
@@ -363,7 +361,7 @@ void ReadProjectWords(const QString& path, int generation, const std::function<T
 // A project read from the words `open` gives, the file at `path`.
 TProjectRead ReadProject(const QString& path, int generation, const std::function<TWordReader()>& open)
 {
-    TProjectRead result{TProgramData(), std::make_unique<TProjectTables>(), QString()};
+    TProjectRead result{TProgramData(), std::make_unique<TProjectTables>(), QString(), QStringList()};
     TProgramData& data = result.data;
     TProjectTables& tables = *result.tables;
     data = TProgramData::CreateDefault(tables);
@@ -378,11 +376,9 @@ TProjectRead ReadProject(const QString& path, int generation, const std::functio
         }
     };
     read([&] { ReadProjectWords(path, generation, open, data, tables); });
-    read([&] { ReadCptFile(data, tables); });
-    if (!result.Complete()) {
-        Messages().Information(result.error);
-        data.ProjectPath.clear();
-    }
+    read([&] { ReadCptFile(data, tables, result.notices); });
+    if (!result.Complete())
+        data.ProjectPath.clear(); // the next save asks for a name
     tables.GiveMinimumRows();
     tables.ResetChanged();
     return result;

@@ -137,7 +137,7 @@ long double PileUnitWeight(int pileType, bool english)
 // Section area of the pile line: in2 in English, cm2 in SI (from diameters in
 // mm). A noncircular section whose diameters give no area (an H-pile has none)
 // takes its tip area (in2, or m2 in SI) in the same unit.
-long double SectionArea(const TProgramData& data, bool english)
+long double WaveEquationSectionArea(const TProgramData& data, bool english)
 {
     const long double od = data.OutsideDiameter;
     const long double id = data.InsideDiameter;
@@ -149,7 +149,7 @@ long double SectionArea(const TProgramData& data, bool english)
 
 std::string PileLine(const TProgramData& data, long double lastDepth, bool english)
 {
-    const long double area = SectionArea(data, english);
+    const long double area = WaveEquationSectionArea(data, english);
     const long double perimeter = WaveEquationPerimeter(data) / DiameterUnitsPerDepthUnit(english);
     std::string line;
     for (const long double value :

@@ -47,7 +47,7 @@ protected:
     void CommitToProject() override
     {
         Data().Circular = false;
-        MainForm().UpdatePileShapeControls();
+        Host().UpdatePileShapeControls();
     }
 };
 

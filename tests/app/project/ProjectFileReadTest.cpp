@@ -137,9 +137,10 @@ TEST_F(ProjectReadTest, ACptFileInTheOtherUnitsIsConvertedAndReported)
 
     TProjectRead read = Open(data.ProjectPath);
     EXPECT_TRUE(read.Complete()) << read.error.toStdString();
-    EXPECT_EQ(messages_->Texts(),
-              std::vector<QString>{"The CPT file is in English (ft, psf) units:\r" + cpt +
-                                   "\rIts points were converted to the project's SI (m, kPa) units."});
+    // The reader returns the notice; the window that opens the project shows it.
+    EXPECT_EQ(read.notices, QStringList{"The CPT file is in English (ft, psf) units:\r" + cpt +
+                                        "\rIts points were converted to the project's SI (m, kPa) units."});
+    EXPECT_TRUE(messages_->Entries().empty());
     const TLine& points = read.tables->MotionInput().Curve(0);
     ASSERT_EQ(points.Points.size(), 2u);
     EXPECT_NEAR(static_cast<double>(points.Points[1].Y), 3.048, 1e-9);
@@ -153,7 +154,7 @@ TEST_F(ProjectReadTest, ACptFileInTheOtherUnitsIsConvertedAndReported)
     data.SaveToFile(tables);
     WriteBytes(cpt, " 1 1\r\n  1.00E+01  4.00E+04\r\n");
     read = Open(data.ProjectPath);
-    EXPECT_EQ(messages_->Texts().size(), 1u);
+    EXPECT_TRUE(read.notices.isEmpty());
     EXPECT_EQ(static_cast<double>(read.tables->MotionInput().Curve(0).Points[0].X), 40.0);
 }
 
@@ -238,9 +239,8 @@ TEST_P(MalformedProjectTest, ShowsTheReadersMessageAndKeepsTheEarlierPart)
     const TProjectRead read = Open(path);
     // The file's path comes first.
     const std::string message = path.toStdString() + "\r" + c.message;
-    ASSERT_EQ(messages_->Entries().size(), 1u);
-    EXPECT_EQ(messages_->Entries()[0].kind, TMessageKind::Information);
-    EXPECT_EQ(messages_->Entries()[0].text.toStdString(), message);
+    // The reader returns its error and shows nothing.
+    EXPECT_TRUE(messages_->Entries().empty());
     EXPECT_EQ(read.error.toStdString(), message);
     EXPECT_TRUE(read.data.ProjectPath.isEmpty()); // the next save asks for a name
     // The earlier part is kept.
