@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "CommonSteps.h"
 #include "DiameterUnits.h"
 #include "EngineRules.h"
 #include "InputRead.h"
@@ -55,20 +56,6 @@ bool frictionAngleRead(const EngineState& S, int soilType)
     return false;
 }
 
-const char* methodName(int method)
-{
-    switch (method) {
-    case Method::Ngi:
-        return "NGI";
-    case Method::IcpMtd:
-        return "ICP/MTD";
-    case Method::Fugro:
-        return "FUGRO";
-    default:
-        return "UWA";
-    }
-}
-
 // The first ticked method that reads the cone resistance, 0 when none is.
 int coneMethod(const EngineState& S)
 {
@@ -99,7 +86,7 @@ void requireConeResistance(const EngineState& S, int i, int method)
     if (method == 0 || soilTypeOf(S, i) != SoilType::Sand || S.CPT_COUNT > 0 || S.SEG_QC[i] >= kNoConeValue ||
         S.SEG_BLOW_COUNT[i] > 0)
         return;
-    stop({kIndent + "COMPUTATION DOES NOT PROCEED BECAUSE THE " + methodName(method) +
+    stop({kIndent + "COMPUTATION DOES NOT PROCEED BECAUSE THE " + std::string(reportName(methodIndexOf(method))) +
               " METHOD NEEDS THE CONE RESISTANCE",
           kIndent + "LAYER " + std::to_string(layerOf(S, i)) +
               " HAS NO QC AND NO BLOW COUNT, AND THE CPT DATA HOLDS NO POINTS"});
