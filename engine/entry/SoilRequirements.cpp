@@ -1,8 +1,10 @@
 #include "SoilRequirements.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
+#include "CommonSteps.h"
 #include "DiameterUnits.h"
 #include "EngineRules.h"
 #include "InputRead.h"
@@ -55,20 +57,6 @@ bool frictionAngleRead(const EngineState& S, int soilType)
     return false;
 }
 
-const char* methodName(int method)
-{
-    switch (method) {
-    case Method::Ngi:
-        return "NGI";
-    case Method::IcpMtd:
-        return "ICP/MTD";
-    case Method::Fugro:
-        return "FUGRO";
-    default:
-        return "UWA";
-    }
-}
-
 // The first ticked method that reads the cone resistance, 0 when none is.
 int coneMethod(const EngineState& S)
 {
@@ -84,10 +72,10 @@ int coneMethod(const EngineState& S)
     throw RunStop(RunStatus::Stopped, std::move(lines));
 }
 
-void requireFrictionAngle(const EngineState& S, int i)
+// `angleRead` tells, by soil type, whether a ticked method reads the friction angle.
+void requireFrictionAngle(const EngineState& S, int i, const std::array<bool, 4>& angleRead)
 {
-    const int type = soilTypeOf(S, i);
-    if (S.SEG_FRICTION_ANGLE[i] >= kAbsent || !frictionAngleRead(S, type))
+    if (S.SEG_FRICTION_ANGLE[i] >= kAbsent || !angleRead[static_cast<std::size_t>(soilTypeOf(S, i))])
         return;
     stop({kIndent + "COMPUTATION DOES NOT PROCEED BECAUSE LAYER " + std::to_string(layerOf(S, i)) +
           " HAS NO FRICTION ANGLE AND NO BLOW COUNT"});
@@ -99,7 +87,7 @@ void requireConeResistance(const EngineState& S, int i, int method)
     if (method == 0 || soilTypeOf(S, i) != SoilType::Sand || S.CPT_COUNT > 0 || S.SEG_QC[i] >= kNoConeValue ||
         S.SEG_BLOW_COUNT[i] > 0)
         return;
-    stop({kIndent + "COMPUTATION DOES NOT PROCEED BECAUSE THE " + methodName(method) +
+    stop({kIndent + "COMPUTATION DOES NOT PROCEED BECAUSE THE " + std::string(reportName(methodIndexOf(method))) +
               " METHOD NEEDS THE CONE RESISTANCE",
           kIndent + "LAYER " + std::to_string(layerOf(S, i)) +
               " HAS NO QC AND NO BLOW COUNT, AND THE CPT DATA HOLDS NO POINTS"});
@@ -109,10 +97,13 @@ void requireConeResistance(const EngineState& S, int i, int method)
 
 void REQUIRE_SOIL_VALUES(const EngineState& S)
 {
+    // Found once by soil type: the ticked methods are the same for every segment.
+    const std::array<bool, 4> angleRead{false, frictionAngleRead(S, SoilType::Sand),
+                                        frictionAngleRead(S, SoilType::Clay), frictionAngleRead(S, SoilType::Silt)};
     const int method = coneMethod(S);
     const int last = lastSegmentRead(S);
     for (int i = 1; i <= last; ++i) {
-        requireFrictionAngle(S, i);
+        requireFrictionAngle(S, i, angleRead);
         requireConeResistance(S, i, method);
     }
 }

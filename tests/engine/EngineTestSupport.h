@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "RunDriver.h"
+
 namespace veldo::test {
 
 // Runs each test in a fresh temporary directory and restores the old one.
@@ -64,6 +66,20 @@ protected:
         for (size_t i = l.size() >= n ? l.size() - n : 0; i < l.size(); ++i)
             out += l[i] + "\n";
         return out;
+    }
+
+    // Runs the engine (console output captured and dropped) on the project text as
+    // job.vd7d, with `cpt` as job.cpt (none named when empty); returns the status.
+    int runQuietly(const std::string& project, const std::string& cpt = " 1 0\r\n") const
+    {
+        writeFile("job.vd7d", project);
+        if (!cpt.empty())
+            writeFile("job.cpt", cpt);
+        writeNames("2015.7.7", cpt.empty() ? "" : "job.cpt");
+        testing::internal::CaptureStdout();
+        const int status = RunEngine(7);
+        testing::internal::GetCapturedStdout();
+        return status;
     }
 
     // names.dat for the files job.vd7d, job.vd7o, job.vd7p and job.cpt in the test directory.

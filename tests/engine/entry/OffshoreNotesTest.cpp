@@ -32,12 +32,7 @@ TEST_F(OffshoreNotesTest, ClayNotesStopAtThePileTipAndNameMethodAndDepths)
     p.layers[0].remolded = 25;
     p.layers[0].ysr = 2;
     p.layers[0].pi = -1;
-    writeFile("job.vd7d", p.text());
-    writeFile("job.cpt", " 1 0\r\n");
-    writeNames();
-    testing::internal::CaptureStdout();
-    ASSERT_EQ(RunEngine(7), 0);
-    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(runQuietly(p.text()), 0);
     const std::vector<std::string> report = lines("job.vd7o");
     std::vector<std::string> errors, warnings;
     for (const std::string& line : report) {

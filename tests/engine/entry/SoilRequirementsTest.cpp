@@ -29,15 +29,8 @@ protected:
     // The status; `cpt` is the CPT file's text, none named when empty.
     int run(const ProjectBuilder& p, const std::string& cpt = kNoCptPoints)
     {
-        writeFile("job.vd7d", p.text());
         writeFile("job.vd7p", "old results\n");
-        if (!cpt.empty())
-            writeFile("job.cpt", cpt);
-        writeNames("2015.7.7", cpt.empty() ? "" : "job.cpt");
-        testing::internal::CaptureStdout();
-        const int status = RunEngine(7);
-        testing::internal::GetCapturedStdout();
-        return status;
+        return runQuietly(p.text(), cpt);
     }
     // The report ends with the message; no table and no plot block were written.
     void expectStopped(const std::string& message)

@@ -207,15 +207,7 @@ TEST_F(StopMessagesTest, TheEngineWritesEveryListedMessage)
     }
 }
 
-TEST_F(StopMessagesTest, ThePassingProjectRuns)
-{
-    writeFile("job.vd7d", passingProject().text());
-    writeFile("job.cpt", " 1 0\r\n");
-    writeNames();
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(RunEngine(7), 0);
-    testing::internal::GetCapturedStdout();
-}
+TEST_F(StopMessagesTest, ThePassingProjectRuns) { EXPECT_EQ(runQuietly(passingProject().text()), 0); }
 
 } // namespace
 } // namespace veldo::test

@@ -10,16 +10,7 @@ namespace {
 
 class UnholdableNumbersTest : public TempDirTest {
 protected:
-    int run(const std::string& project)
-    {
-        writeFile("job.vd7d", project);
-        writeFile("job.cpt", " 1 0\r\n");
-        writeNames();
-        testing::internal::CaptureStdout();
-        const int status = RunEngine(7);
-        testing::internal::GetCapturedStdout();
-        return status;
-    }
+    int run(const std::string& project) { return runQuietly(project); }
     static ProjectBuilder clayProject()
     {
         ProjectBuilder p;
