@@ -125,7 +125,8 @@ bool bothZero(long double a, long double b) { return !(a > 0) && !(b > 0); }
 QString frictionAngleProblem(const TValidationData& d)
 {
     bool blowCountAbove = false;
-    for (std::size_t i = 0; i < layersRead(d); ++i) {
+    const std::size_t readCount = layersRead(d);
+    for (std::size_t i = 0; i < readCount; ++i) {
         const TValidationLayer& layer = d.layers[i];
         if (layer.soilType == SoilType::Clay)
             continue;
@@ -151,7 +152,8 @@ QString coneResistanceProblem(const TValidationData& d)
     const int method = firstRunningReader(d, Method::ReadsConeResistance);
     if (method == 0 || d.cptPoints > 0)
         return {};
-    for (std::size_t i = 0; i < layersRead(d); ++i) {
+    const std::size_t readCount = layersRead(d);
+    for (std::size_t i = 0; i < readCount; ++i) {
         const TValidationLayer& layer = d.layers[i];
         if (layer.soilType == SoilType::Sand && bothZero(layer.qc[0], layer.qc[1]) &&
             bothZero(layer.blowCount[0], layer.blowCount[1])) {
@@ -266,7 +268,8 @@ QString NqMissingQuestion(const TValidationData& data)
             methods << (method == Method::ApiRp2a ? QStringLiteral("API RP-2A") : QStringLiteral("Revised Lambda"));
     if (methods.isEmpty())
         return {};
-    for (std::size_t i = 0; i < layersRead(data); ++i) {
+    const std::size_t readCount = layersRead(data);
+    for (std::size_t i = 0; i < readCount; ++i) {
         const TValidationLayer& layer = data.layers[i];
         if (layer.soilType == SoilType::Sand && (!(layer.nq[0] > 0) || !(layer.nq[1] > 0)))
             return Msg(TMsg::RunNqMissing, QString::number(i + 1), methods.join(QStringLiteral(" and ")));

@@ -211,15 +211,24 @@ std::vector<QString> ReportFinalBlock(const std::filesystem::path& report)
     return block;
 }
 
-QString EngineStopMessage(int status, const std::filesystem::path& report)
+namespace {
+
+// EngineStopMessage() from the report's final block, already read.
+QString engineStopMessage(int status, const std::filesystem::path& report, const std::vector<QString>& block)
 {
-    const std::vector<QString> block = ReportFinalBlock(report);
     if (block.empty())
         return Msg(TMsg::NoReport, PathText(report));
     QString message = status == RunStatus::Stopped ? StoppedOnCheckText : FilesFailedText;
     for (const QString& line : block)
         message += CR + line;
     return message;
+}
+
+} // namespace
+
+QString EngineStopMessage(int status, const std::filesystem::path& report)
+{
+    return engineStopMessage(status, report, ReportFinalBlock(report));
 }
 
 QString InitializeFailedMessage(const std::filesystem::path& library, const std::string& loaderText)
@@ -389,11 +398,12 @@ QString TAnalysisRun::stopMessage(int status, const TRunPaths& paths) const
 {
     // A write that failed (a full disk) leaves no report or a cut one: the folder's
     // own error says why.
-    if (status == RunStatus::Failed || ReportFinalBlock(paths.report).empty())
+    const std::vector<QString> block = ReportFinalBlock(paths.report); // read once for both uses
+    if (status == RunStatus::Failed || block.empty())
         if (const QString reason = folderProbe_(paths.report.parent_path()); !reason.isEmpty())
             return FilesFailedText + CR + PathText(paths.report) + CR + reason;
     // Else the engine's reason is the last block of its report, not its console.
-    return EngineStopMessage(status, paths.report);
+    return engineStopMessage(status, paths.report, block);
 }
 
 void TAnalysisRun::readResults(const TRunPaths& paths, int status)

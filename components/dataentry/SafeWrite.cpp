@@ -96,11 +96,11 @@ std::optional<int> processIdOf(std::string_view rest, std::string_view ending)
     return pid;
 }
 
-// What an entry name is to the file `name`: its temporary or backup (also under the
-// longer names of earlier versions, name + ".~new<pid>-<n>" / ".~old<pid>-<n>").
-std::optional<TLeftOver> leftOverOf(const std::string& entry, const std::string& name)
+// What an entry name is to the file `name`, whose leftOverStem() is `stem`: its
+// temporary or backup (also under the longer names of earlier versions,
+// name + ".~new<pid>-<n>" / ".~old<pid>-<n>").
+std::optional<TLeftOver> leftOverOf(const std::string& entry, const std::string& name, const std::string& stem)
 {
-    const std::string stem = leftOverStem(name);
     for (const bool backup : {false, true}) {
         const std::string tag = backup ? kBackupTag : kTemporaryTag;
         std::optional<int> pid;
@@ -121,10 +121,11 @@ std::vector<TLeftOver> leftOvers(const fs::path& file)
 {
     std::vector<TLeftOver> found;
     const std::string name = file.filename().string();
+    const std::string stem = leftOverStem(name); // the same for every entry
     std::error_code ec;
     const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (auto leftOver = leftOverOf(it->path().filename().string(), name);
+        if (auto leftOver = leftOverOf(it->path().filename().string(), name, stem);
             leftOver && !processRuns(leftOver->processId)) {
             leftOver->path = file.parent_path() / it->path().filename();
             found.push_back(std::move(*leftOver));
