@@ -264,7 +264,7 @@ bool TMainForm::OpenFileName(const QString& path, int generation)
     TProjectRead read;
     try {
         // A file that cannot be read at all leaves the open project as it was.
-        TWordReader words(FileSystemPath(path));
+        TWordReader words(file);
         read = TProgramData::CreateFromFile(std::move(words), path, generation);
     } catch (const EFileRefused& error) {
         Messages().Information(QString::fromStdString(error.what())); // names the file

@@ -223,7 +223,7 @@ private:
             }
         }
         Select(LabelFont(plot_.SizeFont, g_.PixelsPerInchY));
-        for (const TTickLabel& label : form_.TickLabels(*p_.device(), g_, area)) {
+        for (const TTickLabel& label : form_.TickLabels(*p_.device(), g_, area, *ticks)) {
             if (label.Upright)
                 TextUp(label.Rect.Left, label.Rect.Bottom, label.Text);
             else
@@ -426,16 +426,22 @@ std::vector<TTickLabel> TPlotForm::TickLabels(const QPaintDevice& device, const 
     const auto ticks = AreaTicks(device, g, area);
     if (!ticks)
         return {};
+    return TickLabels(device, g, area, *ticks);
+}
+
+std::vector<TTickLabel> TPlotForm::TickLabels(const QPaintDevice& device, const TPlotGeometry& g, int area,
+                                              const TTicks& ticks) const
+{
     const QFontMetrics metrics(LabelFont(plot_.SizeFont, g.PixelsPerInchY), &device);
     const int h = metrics.height();
     const TPixelRect& r = AreaRect(g, area);
     const TExtents& e = Extents.at(static_cast<std::size_t>(area));
     const auto pixel = [&](long double x, long double y) { return FloatToPixel(e, r, plot_.XOnTop, {x, y}); };
     std::vector<TTickLabel> labels;
-    if (ticks->LastX != ticks->FirstX) {
+    if (ticks.LastX != ticks.FirstX) {
         const int top = plot_.XOnTop ? r.Top - h - g.PixelsPerInchY / 32 : r.Bottom + g.PixelsPerInchY / 16;
-        for (int k = ticks->FirstX; k <= ticks->LastX; ++k) {
-            const long double value = k * ticks->Step.X;
+        for (int k = ticks.FirstX; k <= ticks.LastX; ++k) {
+            const long double value = k * ticks.Step.X;
             const int x = pixel(value, e.MinY).x();
             if (k % kTicksPerLabel != 0 || x < r.Left || x > r.Right)
                 continue;
@@ -445,10 +451,10 @@ std::vector<TTickLabel> TPlotForm::TickLabels(const QPaintDevice& device, const 
         }
     }
     const std::size_t xLabels = labels.size();
-    if (ticks->LastY != ticks->FirstY) {
+    if (ticks.LastY != ticks.FirstY) {
         const int right = r.Left - g.PixelsPerInchX / 32;
-        for (int k = ticks->FirstY; k <= ticks->LastY; ++k) {
-            const long double value = k * ticks->Step.Y;
+        for (int k = ticks.FirstY; k <= ticks.LastY; ++k) {
+            const long double value = k * ticks.Step.Y;
             const int y = pixel(e.MinX, value).y();
             if (k % kTicksPerLabel != 0 || y < r.Top || y > r.Bottom)
                 continue;

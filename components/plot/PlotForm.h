@@ -133,6 +133,9 @@ public:
     // The tick labels of an area on a surface, where the drawing puts them; none
     // overlaps another.
     std::vector<TTickLabel> TickLabels(const QPaintDevice& device, const TPlotGeometry& geometry, int area) const;
+    // The same for ticks the caller has already fitted with AreaTicks.
+    std::vector<TTickLabel> TickLabels(const QPaintDevice& device, const TPlotGeometry& geometry, int area,
+                                       const TTicks& ticks) const;
     // Size of the legend box drawn on a printed page or bitmap.
     QSize HardCopyLegendSize(const QPaintDevice& device, const TPlotGeometry& geometry) const;
     // Pixels of the visible curves' points in the single area (panel 1).

@@ -135,9 +135,7 @@ TEST_P(WindowFit, EveryInputWindowsCloseButtonIsWithinReach)
         for (const char* field : required) {
             auto* edit = window.findChild<QLineEdit*>(QString::fromLatin1(field));
             ASSERT_NE(edit, nullptr) << field;
-            edit->setFocus();
-            edit->selectAll();
-            QTest::keyClicks(edit, QStringLiteral("10"));
+            test::TypeOver(*edit, QStringLiteral("10"));
         }
         test::ClickClose(window);
         QApplication::processEvents();
