@@ -25,6 +25,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace veldo::test {
@@ -358,7 +359,10 @@ TEST_F(TableForm, OpensInsideItsFormParentWithItsHelpPicture)
 {
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
-    const QString path = QDir::temp().filePath(QStringLiteral("veldo-table-help.png"));
+    // A folder of its own: the comma-locale rerun of this test runs beside it.
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("veldo-table-help.png"));
     ASSERT_TRUE(picture.save(path));
     QWidget host;
     host.resize(600, 500);
@@ -378,7 +382,6 @@ TEST_F(TableForm, OpensInsideItsFormParentWithItsHelpPicture)
     ProcessDeferred();
     ASSERT_TRUE(table.EditorOpen());
     EXPECT_FALSE(table.Editor()->imgHelp()->isVisibleTo(table.Editor()));
-    QFile::remove(path);
 }
 
 // The focused edit box of a cell, when one is open.
